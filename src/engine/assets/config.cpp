@@ -1,0 +1,102 @@
+#include "engine/assets/config.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+std::string ValueText(const nlohmann::json& v) {
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+  if (v.is_number_integer()) return std::to_string(v.get<long long>());
+  return v.dump();
+}
+
+bool ParseInt(const std::string& s, long long& out) {
+  if (s.empty()) return false;
+  std::size_t used = 0;
+  try {
+    out = std::stoll(s, &used);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return used == s.size();
+}
+
+}  // namespace
+
+Config Config::FromSchema(const nlohmann::json& schema) {
+  Config c;
+  for (const auto& [name, entry] : schema.items()) {
+    Key k;
+    const nlohmann::json& d = entry.at("default");
+    k.type = d.is_boolean() ? Type::Bool : d.is_number_integer() ? Type::Int : Type::String;
+    k.value = ValueText(d);
+    if (entry.contains("choices")) k.choices = entry.at("choices").get<std::vector<std::string>>();
+    k.help = entry.value("help", "");
+    c._keys.emplace(name, std::move(k));
+  }
+  return c;
+}
+
+void Config::Set(const std::string& key, const std::string& value) {
+  auto it = _keys.find(key);
+  if (it == _keys.end()) throw ConfigError("unknown configuration key '" + key + "'");
+  Key& k = it->second;
+  if (!k.choices.empty() && std::find(k.choices.begin(), k.choices.end(), value) == k.choices.end()) {
+    std::string list;
+    for (const auto& c : k.choices) list += (list.empty() ? "" : "|") + c;
+    throw ConfigError("bad value '" + value + "' for " + key + " (expected " + list + ")");
+  }
+  long long n = 0;
+  if (k.type == Type::Int && !ParseInt(value, n)) throw ConfigError("bad value '" + value + "' for " + key + " (expected a whole number)");
+  if (k.type == Type::Bool && value != "true" && value != "false")
+    throw ConfigError("bad value '" + value + "' for " + key + " (expected true or false)");
+  k.value = value;
+}
+
+void Config::Apply(const nlohmann::json& values, const std::string& origin) {
+  if (!values.is_object()) throw ConfigError(origin + ": expected a JSON object");
+  for (const auto& [name, v] : values.items()) {
+    try {
+      Set(name, ValueText(v));
+    } catch (const ConfigError& e) {
+      throw ConfigError(origin + ": " + e.what());
+    }
+  }
+}
+
+void Config::ApplyFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return;
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw ConfigError(file.string() + ": " + e.what());
+  }
+  Apply(j, file.string());
+}
+
+void Config::ApplyAssignment(const std::string& assignment) {
+  const std::size_t eq = assignment.find('=');
+  if (eq == std::string::npos || eq == 0) throw ConfigError("expected KEY=VALUE, got '" + assignment + "'");
+  Set(assignment.substr(0, eq), assignment.substr(eq + 1));
+}
+
+const Config::Key& Config::Find(const std::string& key) const {
+  auto it = _keys.find(key);
+  if (it == _keys.end()) throw ConfigError("unknown configuration key '" + key + "'");
+  return it->second;
+}
+
+const std::string& Config::GetString(const std::string& key) const { return Find(key).value; }
+int Config::GetInt(const std::string& key) const {
+  long long n = 0;
+  ParseInt(Find(key).value, n);
+  return static_cast<int>(n);
+}
+bool Config::GetBool(const std::string& key) const { return Find(key).value == "true"; }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+/// The game's configuration keys. Each key has a default in the repository's key file; config.json in the data folder
+/// and then --set KEY=VALUE override it. An unknown key or a value outside a key's choices is a ConfigError.
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ConfigError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Config {
+ public:
+  enum class Type { String, Int, Bool };
+  struct Key {
+    Type type = Type::String;
+    std::string value;                 // current value as text
+    std::vector<std::string> choices;  // empty: any value of the type
+    std::string help;
+  };
+
+  /// Reads the key file: {"key": {"default": ..., "choices": [...], "help": "..."}, ...}.
+  static Config FromSchema(const nlohmann::json& schema);
+
+  /// Applies {"key": value, ...}; `origin` names the source in errors.
+  void Apply(const nlohmann::json& values, const std::string& origin);
+  void ApplyFile(const std::filesystem::path& file);
+  /// Applies "KEY=VALUE".
+  void ApplyAssignment(const std::string& assignment);
+  void Set(const std::string& key, const std::string& value);
+
+  bool Has(const std::string& key) const { return _keys.count(key) != 0; }
+  const std::string& GetString(const std::string& key) const;
+  int GetInt(const std::string& key) const;
+  bool GetBool(const std::string& key) const;
+  const std::map<std::string, Key>& keys() const { return _keys; }
+
+ private:
+  const Key& Find(const std::string& key) const;
+  std::map<std::string, Key> _keys;
+};
+
+}  // namespace engine
