@@ -511,6 +511,7 @@ void PhysicsWorld::BuildJoint(Joint& joint) {
   if (!a || !a->body().inWorld) return;
   Rigidbody* b = joint.connectedBody.get();
   if (b && !b->body().inWorld) return;
+  if (!b && joint.connectedBody.handle()) return;  // its body is gone: held to nothing rather than to the world
   btRigidBody& ra = *a->body().body;
   const btTransform objectA = a->body().ObjectPose();
   const btVector3 pivotWorld = objectA * ToBt(joint.anchor);

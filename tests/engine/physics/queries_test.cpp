@@ -13,7 +13,10 @@ using engine::Vector3;
 
 TEST_F(PhysicsFixture, RaycastReportsTheNearestHitWithItsSurface) {
   engine::BoxCollider& ground = Ground();
-  ground.material = engine::MakePhysicMaterial("Grass", 0.4F, 0.5F, 0);
+  engine::Assets::Put<engine::PhysicMaterial>(
+      "PhysicMaterials/Grass", std::make_shared<engine::PhysicMaterial>(*engine::MakePhysicMaterial("Grass")));
+  ground.material = engine::LoadPhysicMaterial("PhysicMaterials/Grass");
+  EXPECT_EQ(ground.material, engine::LoadPhysicMaterial("PhysicMaterials/Grass"));  // one instance: grounds compare
   Rigidbody& box = Box({0, 0.5F, 3});
 
   RaycastHit hit;
