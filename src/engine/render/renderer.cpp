@@ -79,6 +79,8 @@ struct FrameUniforms {
   float shadowStrength = 0;
   Matrix4 shadowMatrix{1};
   Vector2 shadowTexel{0};
+  float shadowNormalOffset = 0;
+  float shadowDistance = 0;
   bool shadows = false;
   const RenderSettings* settings = nullptr;
 };
@@ -181,6 +183,8 @@ void SetFrameUniforms(const Program& p, const FrameUniforms& f) {
   if (GLint l = p.Location("u_shadowMatrix"); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, &f.shadowMatrix[0][0]);
   if (GLint l = p.Location("u_shadowTexel"); l >= 0) glUniform2f(l, f.shadowTexel.x, f.shadowTexel.y);
   if (GLint l = p.Location("u_shadowStrength"); l >= 0) glUniform1f(l, f.shadowStrength);
+  if (GLint l = p.Location("u_shadowNormalOffset"); l >= 0) glUniform1f(l, f.shadowNormalOffset);
+  if (GLint l = p.Location("u_shadowDistance"); l >= 0) glUniform1f(l, f.shadowDistance);
 }
 
 void SetMaterialUniforms(const Program& p, const Material& m, const std::shared_ptr<Texture>& white) {
@@ -400,7 +404,8 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
             materials[static_cast<std::size_t>(std::min<int>(s, static_cast<int>(materials.size()) - 1))].get();
         if (!m) continue;
         const float centreDistance = glm::length(world.center - frame.cameraPos);
-        if (caster && !m->transparent()) gpu.casters.push_back({r, gm, s, m, nullptr, model, centreDistance});
+        const bool castsShadow = m->shader() != "ContactShadow" && !m->shader().starts_with("Particles/");
+        if (caster && castsShadow) gpu.casters.push_back({r, gm, s, m, nullptr, model, centreDistance});
         if (!visible) continue;
         std::vector<std::string> keywords(m->keywords().begin(), m->keywords().end());
         Program* p = gpu.programs.Get(m->shader(), keywords);
@@ -461,6 +466,8 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
       const Matrix4 bias = glm::translate(Matrix4(1), Vector3{0.5F}) * glm::scale(Matrix4(1), Vector3{0.5F});
       frame.shadowMatrix = bias * lightViewProj;
       frame.shadowTexel = Vector2{1.0F / static_cast<float>(size)};
+      frame.shadowNormalOffset = texel * 1.5F;
+      frame.shadowDistance = reach;
       frame.shadows = true;
       shadowMade = true;
       glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
