@@ -374,10 +374,10 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
     gpu.casters.clear();
     for (MeshRenderer* r : renderers) {
       if (!r->isActiveAndEnabled()) continue;
+      r->_frameSeen = _frame;
       if ((camera->cullingMask & (1u << (static_cast<unsigned>(r->gameObject().layer()) & 31u))) == 0) continue;
       const auto* filter = r->GetComponent<MeshFilter>();
       if (!filter || !filter->sharedMesh() || r->sharedMaterials().empty()) continue;
-      r->_frameSeen = _frame;
       const Mesh& mesh = *filter->sharedMesh();
       const Matrix4 model = r->transform().localToWorldMatrix();
       const Bounds world = mesh.bounds().Transformed(model);
@@ -638,11 +638,11 @@ std::shared_ptr<Texture> Renderer::BlurredSceneTexture() {
   if (!source->fbo) return gpu.blurTexture;
   const int w = std::max(1, source->width / kBlurDownsample);
   const int h = std::max(1, source->height / kBlurDownsample);
-  for (auto& t : gpu.blur) t.Ensure(w, h, 0, false);
   GLint previousFbo = 0;
   GLint viewport[4];
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
   glGetIntegerv(GL_VIEWPORT, viewport);
+  for (auto& t : gpu.blur) t.Ensure(w, h, 0, false);
 
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source->fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.blur[0].fbo);
