@@ -233,4 +233,32 @@ std::shared_ptr<AudioClip> SoundRecipes::CrashHit(int variant) {
   });
 }
 
+std::shared_ptr<AudioClip> SoundRecipes::ByName(std::string_view name) {
+  if (name == "UiClick") return UiClick();
+  if (name == "SelectorTick") return SelectorTick();
+  if (name == "CashRegister") return CashRegister();
+  if (name == "TyreSqueal") return TyreSqueal();
+  if (name == "WindLoop") return WindLoop();
+  if (name == "GravelLoop") return GravelLoop();
+  if (name == "Bump") return Bump();
+  for (int v = 0; v < kCrashVariants; ++v) {
+    if (name == "CrashHit" + std::to_string(v)) return CrashHit(v);
+  }
+  return nullptr;
+}
+
+void to_json(nlohmann::json& j, const std::shared_ptr<AudioClip>& clip) {
+  j = clip ? nlohmann::json(clip->name()) : nlohmann::json(nullptr);
+}
+
+void from_json(const nlohmann::json& j, std::shared_ptr<AudioClip>& clip) {
+  if (j.is_null()) {
+    clip = nullptr;
+    return;
+  }
+  if (!j.is_string()) throw ContentError("clip", "expected a sound name");
+  clip = SoundRecipes::ByName(j.get<std::string>());
+  if (!clip) throw ContentError("clip", "no sound is named \"" + j.get<std::string>() + "\"");
+}
+
 }  // namespace engine
