@@ -67,7 +67,8 @@ ParsedLine ParseCommand(const std::string& line) {
   } else if (verb == "until") {
     if (t.size() != 2 && t.size() != 3) return {std::nullopt, "until: expected TARGET [SECONDS]"};
     target(1);
-    if (t.size() == 3 && (!ToNumber(t[2].text, c.seconds) || c.seconds <= 0)) return {std::nullopt, "until: bad SECONDS"};
+    if (t.size() == 3 && (!ToNumber(t[2].text, c.seconds) || c.seconds <= 0))
+      return {std::nullopt, "until: bad SECONDS"};
     c.verb = Command::Verb::Until;
   } else if (verb == "tap" || verb == "press" || verb == "release") {
     if (!need(2)) return {std::nullopt, error};

@@ -37,15 +37,15 @@ class Module {
 };
 
 struct TimeState {
-  double time = 0;                  // scaled seconds since start
-  double unscaledTime = 0;          // real seconds since start
-  float deltaTime = 0;              // scaled seconds of this frame
-  float unscaledDeltaTime = 0;      // real seconds of this frame
-  float fixedDeltaTime = 0.02F;     // physics step length, scaled seconds
-  double fixedTime = 0;             // scaled time of the last physics step
-  float timeScale = 1;              // 0 stops scaled time
-  float maximumDeltaTime = 0.1F;    // longest scaled frame the physics catches up on
-  float interpolation = 0;          // 0..1 between the last two physics steps
+  double time = 0;                // scaled seconds since start
+  double unscaledTime = 0;        // real seconds since start
+  float deltaTime = 0;            // scaled seconds of this frame
+  float unscaledDeltaTime = 0;    // real seconds of this frame
+  float fixedDeltaTime = 0.02F;   // physics step length, scaled seconds
+  double fixedTime = 0;           // scaled time of the last physics step
+  float timeScale = 1;            // 0 stops scaled time
+  float maximumDeltaTime = 0.1F;  // longest scaled frame the physics catches up on
+  float interpolation = 0;        // 0..1 between the last two physics steps
   std::uint64_t frameCount = 0;
   bool inFixedStep = false;
   double accumulator = 0;

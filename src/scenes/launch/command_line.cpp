@@ -1,11 +1,10 @@
 #include "scenes/launch/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/json_record.h"
 
