@@ -1,9 +1,10 @@
 #include "support/test_app.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 namespace testing_support {
 
