@@ -49,7 +49,7 @@ Bounds Collider::bounds() const {
   // Not simulated yet: place a freshly built shape where the object stands.
   const Transform& t = transform();
   const std::unique_ptr<Shape> shape = BuildShape(t.lossyScale(), GetComponentInParent<Rigidbody>() != nullptr);
-  if (!shape || !shape->shape) return Bounds(t.position(), Vector3{0});
+  if (!shape || !shape->shape) return Bounds{t.position(), Vector3{0}};
   btVector3 lo, hi;
   shape->shape->getAabb(physics_detail::Pose(t.position(), t.rotation()) * shape->local, lo, hi);
   return Bounds::FromMinMax(physics_detail::FromBt(lo), physics_detail::FromBt(hi));
@@ -216,8 +216,8 @@ void TerrainCollider::SetTerrain(Terrain* terrain) {
 std::unique_ptr<Shape> TerrainCollider::BuildShape(const Vector3& /*scale*/, bool /*forBody*/) const {
   auto built = std::make_unique<Shape>();
   const Terrain* t = terrain();
-  if (!t) return built;
-  const TerrainData& data = t->terrainData();
+  if (!t || !t->terrainData) return built;
+  const TerrainData& data = *t->terrainData;
   const int res = data.heightmapResolution;
   if (res < 2 || data.heights.size() < static_cast<std::size_t>(res) * static_cast<std::size_t>(res)) return built;
   built->heights.resize(static_cast<std::size_t>(res) * static_cast<std::size_t>(res));

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/simulation.h"
+#include "engine/physics/terrain.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -364,6 +365,9 @@ void PhysicsWorld::PlaceStatic(ColliderSlot& slot) {
   slot.placed = true;
   slot.info.body = nullptr;
   slot.info.parts = {&collider};
+  if (auto* terrain = dynamic_cast<TerrainCollider*>(&collider)) {
+    slot.terrainSource = terrain->terrain() ? terrain->terrain()->terrainData.get() : nullptr;
+  }
   if (!slot.shape || !slot.shape->shape) return;  // nothing to collide with (an empty mesh)
   slot.object = std::make_unique<btCollisionObject>();
   slot.object->setCollisionShape(slot.shape->shape.get());
@@ -621,12 +625,12 @@ Bounds PhysicsWorld::BoundsOf(const Collider& collider) const {
     const Body& body = slot->owner->body();
     const auto& parts = body.info.parts;
     const auto it = std::find(parts.begin(), parts.end(), &collider);
-    if (it == parts.end()) return Bounds(collider.transform().position(), Vector3{0});
+    if (it == parts.end()) return Bounds{collider.transform().position(), Vector3{0}};
     const int i = static_cast<int>(it - parts.begin());
     body.compound->getChildShape(i)->getAabb(body.body->getWorldTransform() * body.compound->getChildTransform(i), lo,
                                              hi);
   } else {
-    return Bounds(collider.transform().position(), Vector3{0});
+    return Bounds{collider.transform().position(), Vector3{0}};
   }
   return Bounds::FromMinMax(FromBt(lo), FromBt(hi));
 }
@@ -727,6 +731,14 @@ void PhysicsWorld::SyncMovedTransforms() {
     }
   }
   for (ColliderSlot* slot : _world->colliders) {
+    if (auto* terrain = dynamic_cast<TerrainCollider*>(slot->collider); terrain && slot->placed && !slot->owner) {
+      const Terrain* source = terrain->terrain();
+      if ((source ? source->terrainData.get() : nullptr) != slot->terrainSource) {
+        UnplaceStatic(*slot);
+        slot->shapeDirty = true;
+        PlaceStatic(*slot);
+      }
+    }
     if (!slot->object) continue;
     const Transform& t = slot->collider->transform();
     if (slot->collider->gameObject().layer() != slot->layer) {

@@ -140,4 +140,3 @@ TEST_F(PhysicsFixture, ConvexMeshBodyLandsOnItsLowestCorner) {
 
 }  // namespace
 }  // namespace physics_test
-
