@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "engine/core/log.h"
 #include "engine/physics/collision.h"
@@ -895,7 +894,8 @@ bool HasListeners(const GameObject* go) {
 
 void PhysicsWorld::ReportCollisions() {
   using Key = std::pair<std::uint64_t, std::uint64_t>;
-  std::map<Key, std::vector<btPersistentManifold*>> current;
+  std::vector<std::pair<Key, btPersistentManifold*>>& pairs = _world->pairScratch;
+  pairs.clear();
   btDispatcher& dispatcher = *_world->dynamics.getDispatcher();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -903,17 +903,25 @@ void PhysicsWorld::ReportCollisions() {
     const ObjectInfo* a = InfoOf(m->getBody0());
     const ObjectInfo* b = InfoOf(m->getBody1());
     if (!a || !b) continue;
-    current[{std::min(a->id, b->id), std::max(a->id, b->id)}].push_back(m);
+    pairs.push_back({{std::min(a->id, b->id), std::max(a->id, b->id)}, m});
   }
-  std::erase_if(_world->touching, [&](const Key& k) { return !current.contains(k); });
+  std::sort(pairs.begin(), pairs.end());
 
   struct Report {
     Ref<GameObject> to;
     Collision collision;
   };
   std::vector<Report> reports;
-  for (const auto& [key, manifolds] : current) {
-    if (_world->touching.contains(key)) continue;
+  std::vector<Key> stillTouching;  // sorted, as the pairs are
+  std::vector<btPersistentManifold*> manifolds;
+  for (std::size_t begin = 0, end = 0; begin < pairs.size(); begin = end) {
+    const Key key = pairs[begin].first;
+    manifolds.clear();
+    for (end = begin; end < pairs.size() && pairs[end].first == key; ++end) manifolds.push_back(pairs[end].second);
+    if (std::binary_search(_world->touching.begin(), _world->touching.end(), key)) {
+      stillTouching.push_back(key);
+      continue;
+    }
     // A pair begins when the solver had to act: a speculative point inside the margin is not a touch yet.
     bool touches = false;
     for (const btPersistentManifold* m : manifolds) {
@@ -923,7 +931,7 @@ void PhysicsWorld::ReportCollisions() {
       }
     }
     if (!touches) continue;
-    _world->touching.insert(key);
+    stillTouching.push_back(key);
 
     const btPersistentManifold* first = manifolds.front();
     auto velocityOf = [](const btCollisionObject* o) {
@@ -963,6 +971,7 @@ void PhysicsWorld::ReportCollisions() {
       reports.push_back({listener, std::move(c)});
     }
   }
+  _world->touching.swap(stillTouching);
 
   // Listeners run after the scan: they may change the world.
   for (Report& r : reports) {

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -129,7 +128,8 @@ class World {
   std::vector<Joint*> joints;            // every enabled joint
   bool structureDirty = true;
   std::uint64_t nextId = 1;
-  std::set<std::pair<std::uint64_t, std::uint64_t>> touching;  // pairs in contact after the last step
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> touching;  // pairs in contact after the last step, sorted
+  std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, btPersistentManifold*>> pairScratch;
 };
 
 }  // namespace engine::physics_detail
