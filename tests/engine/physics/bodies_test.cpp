@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/collision.h"
 #include "engine/physics/joints.h"
 #include "physics_fixture.h"
 
@@ -178,6 +179,12 @@ TEST_F(PhysicsFixture, KinematicBodyFollowsMovePositionWithVelocityAndPushesOthe
   EXPECT_GT(crate.position().x, 1.3F);  // shoved along, not passed through
 }
 
+class ContactLog : public engine::Component, public engine::CollisionListener {
+ public:
+  std::vector<engine::Collision> hits;
+  void OnCollisionEnter(const engine::Collision& c) override { hits.push_back(c); }
+};
+
 TEST_F(PhysicsFixture, ChildCollidersJoinTheParentBodyWhateverTheOrderTheyAppear) {
   Ground();
   engine::GameObject& car = engine::CreateGameObject("Dumbbell");
@@ -190,7 +197,16 @@ TEST_F(PhysicsFixture, ChildCollidersJoinTheParentBodyWhateverTheOrderTheyAppear
   app.RunFrame(kStep);  // the ends are static geometry for one step
   auto& rb = car.AddComponent<Rigidbody>();
   rb.SetMass(10);
+  auto& log = car.AddComponent<ContactLog>();
   Steps(150);
+  // One report for the pair, its contacts naming the end that touched.
+  ASSERT_EQ(log.hits.size(), 1U);
+  ASSERT_FALSE(log.hits[0].contacts.empty());
+  for (const engine::ContactPoint& cp : log.hits[0].contacts) {
+    const engine::Collider* end = cp.thisCollider.get();
+    ASSERT_NE(end, nullptr);
+    EXPECT_GT(end->transform().localPosition().x * cp.point.x, 0) << "contact at x " << cp.point.x;
+  }
   // Resting on both ends, 0.5 m above the ground, its centre of mass between them.
   EXPECT_NEAR(car.transform().position().y, 0.5F, 0.02F);
   EXPECT_NEAR(rb.centerOfMass().x, 0, 1e-4F);
