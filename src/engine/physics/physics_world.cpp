@@ -390,6 +390,12 @@ void PhysicsWorld::UnplaceStatic(ColliderSlot& slot) {
 void PhysicsWorld::RebuildBody(Body& body) {
   Rigidbody& rb = *body.rigidbody;
   const Transform& t = rb.transform();
+  if (!IsFinite(t.position()) || !IsFinite(t.rotation())) {
+    // Nowhere to put it: it joins the simulation once its transform is a place again.
+    Log::Warning("{} stands at a position that is not finite; its body waits", rb.gameObject().name());
+    _world->structureDirty = true;
+    return;
+  }
   for (Joint* joint : _world->joints) {
     if (joint->_slot && (joint->_slot->a == &rb || joint->_slot->b == &rb)) DropJoint(*joint);
   }
@@ -460,7 +466,10 @@ void PhysicsWorld::RebuildBody(Body& body) {
   }
 
   // Where the object is: the transform when the game moved it, else where the simulation had it.
-  const btTransform pose = body.syncedVersion == t.version() ? body.ObjectPose() : objectPose;
+  const bool finite = IsFinite(t.position()) && IsFinite(t.rotation());
+  if (!finite)
+    Log::Warning("{} stands at a position that is not finite; its body stays where it was", rb.gameObject().name());
+  const btTransform pose = body.syncedVersion == t.version() || !finite ? body.ObjectPose() : objectPose;
   body.SetObjectPose(pose, true);
   body.layer = rb.gameObject().layer();
   const bool collides = hasShape && rb.detectCollisions();
@@ -713,6 +722,10 @@ void PhysicsWorld::SyncMovedTransforms() {
     Rigidbody& rb = *body->rigidbody;
     Transform& t = rb.transform();
     if (rb.gameObject().layer() != body->layer) ReAddBody(*body);
+    if (t.version() != body->syncedVersion && !(IsFinite(t.position()) && IsFinite(t.rotation()))) {
+      Log::Warning("{} was moved to a position that is not finite; it stays where it was", rb.gameObject().name());
+      body->syncedVersion = t.version();
+    }
     if (t.version() != body->syncedVersion) {
       const btTransform pose = ObjectPoseOf(t);
       body->SetObjectPose(pose, true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,43 @@ TEST_F(PhysicsFixture, HingeJointTurnsAboutItsAxisOnly) {
   // The hinge side stays put.
   const Vector3 hingePoint = door.transform().TransformPoint({-0.5F, 0, 0});
   EXPECT_NEAR(glm::length(hingePoint - Vector3{-0.5F, 5, 0}), 0, 0.02F);
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsFixture, ValuesThatAreNotFiniteAreRefusedAndTheBodyKeepsGoing) {
+  Rigidbody& rb = Box({0, 10, 0});
+  rb.SetUseGravity(false);
+  rb.SetVelocity({1, 0, 0});
+  Steps(1);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  rb.AddForce({nan, 0, 0});
+  rb.AddForce({0, inf, 0}, ForceMode::Impulse);
+  rb.AddTorque({0, 0, nan}, ForceMode::VelocityChange);
+  rb.ApplyImpulse({0, 0, 0}, {inf, 0, 0});
+  rb.SetVelocity({nan, nan, nan});
+  rb.MovePosition({0, inf, 0});
+  rb.transform().SetPosition({nan, 0, 0});
+  Steps(5);
+  EXPECT_TRUE(engine::IsFinite(rb.position()));
+  EXPECT_TRUE(engine::IsFinite(rb.transform().position()));
+  EXPECT_NEAR(rb.velocity().x, 1, 1e-3F);
+  EXPECT_NEAR(glm::length(rb.angularVelocity()), 0, 1e-6F);
+
+  // A body placed nowhere waits outside the simulation until it is placed somewhere.
+  Rigidbody& lost = Box({nan, 0, 0});
+  Steps(2);
+  EXPECT_FALSE(world.Raycast({5, 20, 0}, {0, -1, 0}, 30));
+  lost.transform().SetPosition({5, 3, 0});
+  Steps(1);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(world.Raycast({5, 20, 0}, {0, -1, 0}, 30, hit));
+  EXPECT_EQ(hit.rigidbody.get(), &lost);
 }
 
 }  // namespace
