@@ -216,8 +216,8 @@ void TerrainCollider::SetTerrain(Terrain* terrain) {
 std::unique_ptr<Shape> TerrainCollider::BuildShape(const Vector3& /*scale*/, bool /*forBody*/) const {
   auto built = std::make_unique<Shape>();
   const Terrain* t = terrain();
-  if (!t || !t->terrainData) return built;
-  const TerrainData& data = *t->terrainData;
+  if (!t) return built;
+  const TerrainData& data = t->terrainData();
   const int res = data.heightmapResolution;
   if (res < 2 || data.heights.size() < static_cast<std::size_t>(res) * static_cast<std::size_t>(res)) return built;
   built->heights.resize(static_cast<std::size_t>(res) * static_cast<std::size_t>(res));

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/simulation.h"
-#include "engine/physics/terrain.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -364,9 +363,6 @@ void PhysicsWorld::PlaceStatic(ColliderSlot& slot) {
   slot.placed = true;
   slot.info.body = nullptr;
   slot.info.parts = {&collider};
-  if (auto* terrain = dynamic_cast<TerrainCollider*>(&collider)) {
-    slot.terrainSource = terrain->terrain() ? terrain->terrain()->terrainData.get() : nullptr;
-  }
   if (!slot.shape || !slot.shape->shape) return;  // nothing to collide with (an empty mesh)
   slot.object = std::make_unique<btCollisionObject>();
   slot.object->setCollisionShape(slot.shape->shape.get());
@@ -743,14 +739,6 @@ void PhysicsWorld::SyncMovedTransforms() {
     }
   }
   for (ColliderSlot* slot : _world->colliders) {
-    if (auto* terrain = dynamic_cast<TerrainCollider*>(slot->collider); terrain && slot->placed && !slot->owner) {
-      const Terrain* source = terrain->terrain();
-      if ((source ? source->terrainData.get() : nullptr) != slot->terrainSource) {
-        UnplaceStatic(*slot);
-        slot->shapeDirty = true;
-        PlaceStatic(*slot);
-      }
-    }
     if (!slot->object) continue;
     const Transform& t = slot->collider->transform();
     if (slot->collider->gameObject().layer() != slot->layer) {

@@ -15,7 +15,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/terrain.h"
 
 namespace engine::physics_detail {
 
@@ -62,7 +61,6 @@ struct ColliderSlot {
   ObjectInfo info;
   std::uint64_t syncedVersion = 0;
   int layer = 0;
-  const TerrainData* terrainSource = nullptr;  // a terrain collider's data when built, to see it replaced
 };
 
 struct Body {

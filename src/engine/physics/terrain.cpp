@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/globals.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -69,19 +70,20 @@ float TerrainData::GetInterpolatedHeight(float localX, float localZ) const {
   return height * size.y;
 }
 
+void Terrain::SetTerrainData(TerrainData data) {
+  _data = std::move(data);
+  if (auto* collider = GetComponent<TerrainCollider>()) collider->SetTerrain(this);
+}
+
 Vector3 Terrain::GetPosition() const { return transform().position(); }
 
 float Terrain::SampleHeight(const Vector3& worldPosition) const {
   const Vector3 corner = GetPosition();
-  if (!terrainData) return corner.y;
-  return corner.y + terrainData->GetInterpolatedHeight(worldPosition.x - corner.x, worldPosition.z - corner.z);
+  return corner.y + _data.GetInterpolatedHeight(worldPosition.x - corner.x, worldPosition.z - corner.z);
 }
 
 void Terrain::WorldToAlphamapCell(const Vector3& worldPosition, int& x, int& z) const {
-  x = 0;
-  z = 0;
-  if (!terrainData) return;
-  const TerrainData& data = *terrainData;
+  const TerrainData& data = _data;
   const Vector3 corner = GetPosition();
   const float u = data.size.x != 0 ? (worldPosition.x - corner.x) / data.size.x : 0;
   const float v = data.size.z != 0 ? (worldPosition.z - corner.z) / data.size.z : 0;
@@ -91,8 +93,7 @@ void Terrain::WorldToAlphamapCell(const Vector3& worldPosition, int& x, int& z) 
 
 std::vector<float> Terrain::GetSplatWeights(const Vector3& worldPosition) const {
   std::vector<float> weights;
-  if (!terrainData) return weights;
-  const TerrainData& data = *terrainData;
+  const TerrainData& data = _data;
   if (data.alphamapWidth <= 0 || data.alphamapHeight <= 0 || data.alphamapLayers <= 0) return weights;
   int x = 0;
   int z = 0;
@@ -104,11 +105,7 @@ std::vector<float> Terrain::GetSplatWeights(const Vector3& worldPosition) const 
 
 Terrain* Terrain::activeTerrain() {
   ActiveTerrains* active = Globals::Find<ActiveTerrains>();
-  if (!active) return nullptr;
-  for (Terrain* t : active->enabled) {
-    if (t->terrainData) return t;
-  }
-  return nullptr;
+  return active && !active->enabled.empty() ? active->enabled.front() : nullptr;
 }
 
 void Terrain::OnEnable() { Globals::Get<ActiveTerrains>().enabled.push_back(this); }

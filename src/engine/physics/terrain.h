@@ -2,7 +2,6 @@
 /// Ground made of a height field with splat layers (grass, gravel...). The object's position is the terrain's corner
 /// with the least x and z; it spans `size` from there. Its TerrainCollider makes it solid, the wheels read which
 /// layer is under them from the splat weights, and the renderer draws a mesh built from the same data.
-#include <memory>
 #include <vector>
 
 #include "engine/assets/json_record.h"
@@ -38,13 +37,14 @@ struct TerrainData {
 class Terrain : public Component {
  public:
   Terrain() = default;
-  explicit Terrain(std::shared_ptr<TerrainData> data) : terrainData(std::move(data)) {}
+  explicit Terrain(TerrainData data) : _data(std::move(data)) {}
 
-  /// Replacing the data rebuilds the collider at the next physics step; after editing it in place, call
-  /// TerrainCollider::SetTerrain.
-  std::shared_ptr<TerrainData> terrainData;
+  const TerrainData& terrainData() const { return _data; }
+  /// Replaces the data; the terrain's collider follows at the next physics step.
+  void SetTerrainData(TerrainData data);
+  const Vector3& size() const { return _data.size; }
 
-  /// The first enabled terrain with data, in the order they were enabled; none when there is none.
+  /// The first enabled terrain, in the order they were enabled; none when there is none.
   static Terrain* activeTerrain();
   /// World position of the terrain's corner (its object's position).
   Vector3 GetPosition() const;
@@ -59,6 +59,9 @@ class Terrain : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  TerrainData _data;
 };
 
 }  // namespace engine

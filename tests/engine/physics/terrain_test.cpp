@@ -14,18 +14,18 @@ using engine::Vector3;
 /// A 100 m x 100 m terrain at (-50, 0, -50) rising 10 m along x, with a 4 x 4 splat map whose layer 0 weight is the
 /// cell's x index / 10 and layer 1 weight its z index / 10.
 Terrain& MakeTerrain() {
-  auto data = std::make_shared<TerrainData>();
-  data->size = {100, 10, 100};
+  TerrainData data;
+  data.size = {100, 10, 100};
   std::vector<float> heights;
   for (int z = 0; z < 5; ++z) {
     for (int x = 0; x < 5; ++x) heights.push_back(static_cast<float>(x) / 4);
   }
-  data->SetHeights(5, heights);
+  data.SetHeights(5, heights);
   std::vector<float> weights;
   for (int z = 0; z < 4; ++z) {
     for (int x = 0; x < 4; ++x) weights.insert(weights.end(), {static_cast<float>(x) / 10, static_cast<float>(z) / 10});
   }
-  data->SetAlphamaps(4, 2, weights);
+  data.SetAlphamaps(4, 2, weights);
   engine::GameObject& go = engine::CreateGameObject("Terrain");
   go.transform().SetPosition({-50, 0, -50});
   auto& terrain = go.AddComponent<Terrain>(data);
@@ -59,8 +59,8 @@ TEST_F(PhysicsFixture, SplatWeightsReadTheCellUnderAPointAndClampAtTheEdge) {
     EXPECT_FLOAT_EQ(w[0], static_cast<float>(c.cellX) / 10);
     EXPECT_FLOAT_EQ(w[1], static_cast<float>(c.cellZ) / 10);
   }
-  EXPECT_EQ(terrain.terrainData->GetAlphamap(99, -5, 1), 0.0F);  // clamped to (3, 0): layer 1 weight 0 / 10
-  EXPECT_EQ(terrain.terrainData->GetAlphamap(0, 0, 7), 0.0F);    // no such layer
+  EXPECT_EQ(terrain.terrainData().GetAlphamap(99, -5, 1), 0.0F);  // clamped to (3, 0): layer 1 weight 0 / 10
+  EXPECT_EQ(terrain.terrainData().GetAlphamap(0, 0, 7), 0.0F);    // no such layer
 }
 
 TEST_F(PhysicsFixture, TerrainColliderMatchesSampleHeight) {
@@ -76,9 +76,9 @@ TEST_F(PhysicsFixture, TerrainColliderMatchesSampleHeight) {
             terrain.GetComponent<engine::TerrainCollider>());
 
   // New data: the ground follows at the next step.
-  auto flat = std::make_shared<TerrainData>(*terrain.terrainData);
-  flat->SetHeights(2, {0.3F, 0.3F, 0.3F, 0.3F});
-  terrain.terrainData = flat;
+  TerrainData flat = terrain.terrainData();
+  flat.SetHeights(2, {0.3F, 0.3F, 0.3F, 0.3F});
+  terrain.SetTerrainData(flat);
   Steps(1);
   engine::RaycastHit hit;
   ASSERT_TRUE(world.Raycast({10, 50, 10}, {0, -1, 0}, 100, hit));
