@@ -72,6 +72,10 @@ struct PairFilter : btOverlapFilterCallback {
   }
 };
 
+/// Bullet's default ray against a convex shape stops within centimetres of a large box's face; the wheels read
+/// their suspension from these distances, so rays take the exact cast.
+constexpr unsigned kExactRays = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+
 bool AcceptsObject(const btCollisionObject* object, std::uint32_t layerMask) {
   const ObjectInfo* info = InfoOf(object);
   if (!info || info->parts.empty()) return false;
@@ -95,7 +99,9 @@ RaycastHit MakeHit(const btCollisionObject* object, int index, const btVector3& 
 
 struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
   ClosestRay(const btVector3& from, const btVector3& to, std::uint32_t mask)
-      : ClosestRayResultCallback(from, to), layerMask(mask) {}
+      : ClosestRayResultCallback(from, to), layerMask(mask) {
+    m_flags |= kExactRays;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return AcceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask);
   }
@@ -109,7 +115,9 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
 
 struct AllRays : btCollisionWorld::RayResultCallback {
   AllRays(const btVector3& from, const btVector3& to, float len, std::uint32_t mask)
-      : from(from), to(to), length(len), layerMask(mask) {}
+      : from(from), to(to), length(len), layerMask(mask) {
+    m_flags |= kExactRays;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return AcceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask);
   }
