@@ -205,7 +205,10 @@ PhysicsWorld* PhysicsWorld::Find() {
 void PhysicsWorld::SetGravity(const Vector3& g) {
   _gravity = g;
   _world->dynamics.setGravity(ToBt(g));
-  for (Body* body : _world->bodies) body->shapeDirty = true;  // re-applies each body's own gravity switch
+  for (Body* body : _world->bodies) {
+    const Rigidbody& rb = *body->rigidbody;
+    if (rb.useGravity() && !rb.isKinematic()) body->body->setGravity(ToBt(g));
+  }
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {

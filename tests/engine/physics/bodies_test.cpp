@@ -29,6 +29,18 @@ TEST_F(PhysicsFixture, BoxFallsAndComesToRestOnTheGround) {
   EXPECT_NEAR(box.position().y, box.transform().position().y, 1e-5F);
 }
 
+TEST_F(PhysicsFixture, GravityPullsOnlyBodiesThatUseIt) {
+  Rigidbody& falling = Box({0, 10, 0});
+  Rigidbody& floating = Box({5, 10, 0});
+  floating.SetUseGravity(false);
+  Steps(1);
+  world.SetGravity({0, -1.62F, 0});  // the moon
+  Steps(10);
+  EXPECT_NEAR(falling.velocity().y, -9.81F * kStep - 1.62F * 10 * kStep, 1e-3F);
+  EXPECT_EQ(floating.velocity(), Vector3{0});
+  EXPECT_NEAR(floating.position().y, 10, 1e-6F);
+}
+
 TEST_F(PhysicsFixture, ForceModesChangeVelocityAsTheirUnitsSay) {
   struct Case {
     ForceMode mode;
