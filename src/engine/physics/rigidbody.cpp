@@ -90,8 +90,6 @@ void Rigidbody::OnDisable() {
   if (PhysicsWorld* world = PhysicsWorld::Find()) world->RemoveBody(*this);
 }
 
-void Rigidbody::OnDestroy() {}
-
 void Rigidbody::SetMass(float kg) {
   _mass = std::max(kg, 1e-6F);
   _body->ApplyMassProperties();
