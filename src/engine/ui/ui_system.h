@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 namespace engine {
 
 class InputField;
+class Renderer;
+class Texture;
 
 class UiSystem : public Module {
  public:
@@ -82,8 +85,12 @@ class UiSystem : public Module {
   InputField* focusedField() const;
   void SetFocus(InputField* field);
 
+  /// Draws every frame as the renderer's overlay, over the 3D picture, at the renderer's size; translucent panels
+  /// get the renderer's blurred copy of that picture. Ends when this module does.
+  void AttachTo(Renderer& renderer);
+
   void OnDraw(float interpolation) override;
-  /// Drawing is switched on by whoever owns the window (the renderer's overlay pass, a screenshot test).
+  /// Draws in this module's own turn instead (no renderer: a bare GL context).
   bool drawsEachFrame = false;
 
  private:
@@ -132,6 +139,9 @@ class UiSystem : public Module {
   std::int64_t _nextKeyFinger = kKeyPointerBase;
   Ref<Component> _focused;
   UiBatch _batch;
+  bool _wantsBlur = false;  // the last frame drew a blurred patch
+  std::shared_ptr<Texture> _blur;
+  std::unique_ptr<Lifetime> _overlay;
 };
 
 }  // namespace engine
