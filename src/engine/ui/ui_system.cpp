@@ -471,6 +471,11 @@ void UiSystem::Draw() {
   _batch.Flush();
 }
 
+void UiSystem::OnInput() {
+  if (!frameInput) return;
+  for (const InputEvent& e : frameInput()) HandleEvent(e);
+}
+
 void UiSystem::OnDraw(float /*interpolation*/) {
   if (drawsEachFrame) Draw();
 }

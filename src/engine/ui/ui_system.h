@@ -45,6 +45,10 @@ class UiSystem : public Module {
   std::function<std::uint32_t()> blurredBackground;
 
   void HandleEvent(const InputEvent& event);
+  /// Events to take at the start of each frame (keys and text that the input module gathered), in order.
+  std::function<std::vector<InputEvent>()> frameInput;
+  /// Owns this module's subscriptions to other modules.
+  const Lifetime& lifetime() const { return _lifetime; }
 
   /// Raised when a control is clicked: the place for the click sound.
   Event<GameObject&> controlClicked;
@@ -89,6 +93,7 @@ class UiSystem : public Module {
   /// get the renderer's blurred copy of that picture. Ends when this module does.
   void AttachTo(Renderer& renderer);
 
+  void OnInput() override;
   void OnDraw(float interpolation) override;
   /// Draws in this module's own turn instead (no renderer: a bare GL context).
   bool drawsEachFrame = false;
@@ -142,6 +147,7 @@ class UiSystem : public Module {
   bool _wantsBlur = false;  // the last frame drew a blurred patch
   std::shared_ptr<Texture> _blur;
   std::unique_ptr<Lifetime> _overlay;
+  Lifetime _lifetime;
 };
 
 }  // namespace engine
