@@ -9,6 +9,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/input_bridge.h"
+#include "engine/ui/ui_system.h"
 #include "scenes/game/scene_catalogue.h"
 
 namespace Scenes {
@@ -32,7 +34,10 @@ Game::Game(const Launch::GameOptions& options, Presentation presentation) {
   // follows the listener after LateUpdate, the renderer draws (the UI as its overlay), and the window swaps last.
   _input = &_app->AddModule<engine::Input>();
   engine::Input* input = _input;
+  engine::UiSystem& ui = _app->AddModule<engine::UiSystem>();
+  engine::ConnectToInput(ui, *_input);
   _renderer = &_app->AddModule<engine::Renderer>(_host->drawableWidth(), _host->drawableHeight());
+  ui.AttachTo(*_renderer);
   _app->AddModule<engine::PhysicsWorld>();
   engine::AudioModuleOptions audio;
   audio.output = presentation == Presentation::Headless ? engine::AudioOutput::None : engine::AudioOutput::Device;
@@ -49,6 +54,8 @@ Game::~Game() {
   _app.reset();  // everything that draws goes before the GL context
   _host.reset();
 }
+
+void Game::Inject(const engine::InputEvent& event) { _input->HandleEvent(event); }
 
 void Game::Start() { _app->scenes().LoadScene(kFirstScene); }
 
