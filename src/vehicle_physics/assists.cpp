@@ -134,7 +134,7 @@ void VehiclePhysics::SteerHelper() {
 void VehiclePhysics::TractionHelper() {
   if (!_isGrounded || !rigid) return;
   const Vector3 up = transform().up();
-  Vector3 h = ProjectOnPlane(rigid->velocity(), up);
+  Vector3 h = engine::ProjectOnPlane(rigid->velocity(), up);
   const float len = glm::length(h);
   h = len > 1e-5F ? h / len : Vector3(0);
   angle = -std::asin(Clamp(glm::dot(up, glm::cross(transform().forward(), h)), -1.0F, 1.0F));

@@ -21,8 +21,8 @@ class Transform;
 }  // namespace engine
 class GlobalVehiclePhysicsSettings;
 class VehiclePhysicsWheelCollider;
-class IDetachablePart;
-class IDetachableTrailer;
+class DetachablePart;
+class DetachableTrailer;
 
 class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListener {
  public:
@@ -224,7 +224,7 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   int maximumContactSparkle = 5;
   std::vector<engine::Ref<engine::ParticleSystem>> contactSparkeList;
   engine::Ref<engine::GameObject> allContactParticles;
-  std::vector<IDetachablePart*> detachableParts;
+  std::vector<DetachablePart*> detachableParts;
   engine::Vector3 localVector{0};
   engine::Quaternion rot{1, 0, 0, 0};
   float oldRotation = 0;
@@ -249,7 +249,7 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   float NoSConsumption = 25;
   float NoSRegenerateTime = 10;  // s since nitrous was last used
   bool useNOS = false;
-  IDetachableTrailer* attachedTrailer = nullptr;
+  DetachableTrailer* attachedTrailer = nullptr;
   engine::Vector3 frontDefWheelbasePosition{0.78F, 0, 1.25F};
   engine::Vector3 rearDefWheelbasePosition{0.78F, 0, -1.35F};
   float m_frontWheelbaseWidth = 0, m_rearWheelbaseWidth = 0;
@@ -315,6 +315,7 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   void DeformMesh(engine::MeshFilter& mesh, const originalMeshVerts& originalMesh, const engine::Collision& collision,
                   float cos, engine::Transform& meshTransform);
   void CollisionParticles(engine::Vector3 contactPoint);
+  void CrashSound(const engine::Collision& collision);
 
   engine::SubscriptionId _behaviorSubscription = 0;
 };

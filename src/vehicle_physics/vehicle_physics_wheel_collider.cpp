@@ -1,8 +1,8 @@
 #include "vehicle_physics/vehicle_physics_wheel_collider.h"
 
 #include "engine/core/log.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/terrain.h"
 #include "engine/scene/application.h"
 #include "vehicle_physics/companions/skidmarks.h"
 #include "vehicle_physics/companions/vehicle_physics_scene_manager.h"
@@ -193,6 +193,20 @@ int VehiclePhysicsWheelCollider::GetGroundMaterialIndex() {
     }
   }
   return Clamp(result, 0, static_cast<int>(table.frictions.size()) - 1);
+}
+
+void VehiclePhysicsWheelCollider::GetTerrainData() {
+  const engine::Terrain* terrain = engine::Terrain::activeTerrain();
+  hasTerrain = terrain != nullptr;
+  if (!terrain) return;
+  const engine::TerrainData& data = terrain->terrainData();
+  terrainPosition = terrain->transform().position();
+  terrainSize = data.size;
+  alphamapWidth = data.alphamapWidth;
+  alphamapHeight = data.alphamapHeight;
+  mSplatmapData = data.alphamaps;
+  const int cells = alphamapWidth * alphamapHeight;
+  mNumTextures = cells > 0 ? static_cast<float>(static_cast<int>(mSplatmapData.size()) / cells) : 0;
 }
 
 void VehiclePhysicsWheelCollider::ConvertToSplatMapCoordinate(Vector3 worldPosition, int& x, int& z) const {

@@ -91,6 +91,7 @@ class VehiclePhysicsWheelCollider : public VehiclePhysicsBase {
   VehiclePhysicsGroundMaterials& GroundMaterials();
   const GroundMaterialFrictions& Entry() const;
   void GetTerrainData();
+  void CreateEffects();
   void MakePivot();
   void Frictions();
   void Drift();

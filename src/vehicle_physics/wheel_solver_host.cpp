@@ -123,7 +123,7 @@ void WheelSolverHost::Step(float dt) {
   state.pendingTorque = body.pendingTorque();
 
   const WheelSolverResult result = SolveWheels(state, _solve, dt);
-  if (IsFinite(result.linearImpulse) && IsFinite(result.angularImpulse)) {
+  if (engine::IsFinite(result.linearImpulse) && engine::IsFinite(result.angularImpulse)) {
     body.ApplyImpulse(result.linearImpulse, result.angularImpulse);
   }
 
