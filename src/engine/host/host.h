@@ -2,6 +2,7 @@
 /// The window the game runs in, standing in for the phone: an SDL window (or an offscreen surface when
 /// SDL_VIDEODRIVER=offscreen) with an OpenGL ES 3.0 context, the device event pump, buffer swaps, the clipboard,
 /// web links and virtual gamepads for tests. One at a time; made before the Renderer and ended after it.
+/// Pointer positions are in drawable pixels (the Screen's), origin top left.
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -35,9 +36,6 @@ class Host {
   Host& operator=(const Host&) = delete;
   ~Host();
 
-  /// Whether a Host is open now.
-  static Host* Current();
-
   /// Converts every waiting device event into InputEvents handed to `sink`; returns false once quit was asked.
   bool PumpEvents(const InputSink& sink);
   /// Shows the frame just drawn; applies the vertical sync setting first when it changed.
@@ -58,12 +56,12 @@ class Host {
   /// Opens an allowed link with the system's handler, never through a shell; false when refused or failed.
   static bool OpenURL(const std::string& url);
 
-  /// Attaches a virtual game controller (for tests); returns its device index, or -1.
-  static int AttachVirtualGamepad();
-  static bool DetachVirtualGamepad(int deviceIndex);
-  /// Sets a virtual gamepad's axis (SDL game-controller axis order) in -1..1 or a button on/off.
-  static bool SetVirtualGamepadAxis(int deviceIndex, int axis, float value);
-  static bool SetVirtualGamepadButton(int deviceIndex, int button, bool down);
+  /// Attaches a virtual game controller (for tests); returns its device id (as in GamepadEvent), or -1.
+  int AttachVirtualGamepad(const std::string& name = "Virtual Gamepad");
+  bool DetachVirtualGamepad(int deviceId);
+  /// Sets a virtual gamepad's axis or button by its SDL game-controller name ("leftx", "a"...): -1..1 for sticks,
+  /// 0..1 for triggers, 0 or 1 for buttons. The change arrives as a GamepadEvent at the next pump.
+  bool SetVirtualGamepadControl(int deviceId, const std::string& control, float value);
 
  private:
   struct Impl;

@@ -25,8 +25,8 @@ class Joint : public Component {
   Ref<Rigidbody> connectedBody;
   /// The joint's point in this object's local axes, m.
   Vector3 anchor{0};
-  float breakForce = std::numeric_limits<float>::infinity();   // N
-  float breakTorque = std::numeric_limits<float>::infinity();  // N m
+  /// The joint gives way when the solver needs more than this to hold it, N (for a hinge's turning rows too).
+  float breakForce = std::numeric_limits<float>::infinity();
   /// Whether the two joined bodies collide with each other.
   bool enableCollision = false;
 
@@ -40,6 +40,9 @@ class Joint : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ protected:
+  const physics_detail::JointSlot* slot() const { return _slot.get(); }
 
  private:
   friend class PhysicsWorld;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/math/bounds.h"
 #include "engine/math/math.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/application.h"
@@ -21,11 +22,14 @@
 namespace engine {
 
 class Collider;
+class Joint;
 class Rigidbody;
 
 namespace physics_detail {
-struct World;
-}
+struct Body;
+struct ColliderSlot;
+class World;
+}  // namespace physics_detail
 
 /// Bit masks over the 32 layers.
 namespace LayerMask {
@@ -90,6 +94,17 @@ class PhysicsWorld : public Module {
   void OnFixedStep(float dt) override;
   void OnFixedStepsDone(float interpolation) override;
 
+  // Registration, called by the physics components as they are enabled, changed and disabled.
+  void AddBody(Rigidbody& body);
+  void RemoveBody(Rigidbody& body);
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void MarkShapeChanged(Collider& collider);
+  void MarkBodyChanged(Rigidbody& body);
+  void AddJoint(Joint& joint);
+  void RemoveJoint(Joint& joint);
+  Bounds BoundsOf(const Collider& collider) const;
+
   /// The simulation, for bodies, colliders and joints only.
   physics_detail::World& world() const { return *_world; }
 
@@ -102,12 +117,26 @@ class PhysicsWorld : public Module {
   };
 
   void RunStepCallbacks(float dt);
+  void SyncMovedTransforms();
+  void ApplyDragAndForces(float dt);
+  void WriteBackPoses();
+  void ReportCollisions();
+  void BreakJoints(float dt);
+  void RefreshStructure();
+  void RebuildBody(physics_detail::Body& body);
+  void PlaceStatic(physics_detail::ColliderSlot& slot);
+  void UnplaceStatic(physics_detail::ColliderSlot& slot);
+  void ReAddBody(physics_detail::Body& body);
+  void BuildJoint(Joint& joint);
+  void DropJoint(Joint& joint);
+  void ApplyLayerMasks();
 
   Vector3 _gravity{0, -9.81F, 0};
   std::uint32_t _masks[kLayerCount];
   std::vector<StepEntry> _stepCallbacks;
   int _nextCallbackId = 1;
   std::uint64_t _stepCount = 0;
+  bool _masksDirty = true;
   std::unique_ptr<physics_detail::World> _world;
 };
 

@@ -25,7 +25,7 @@ namespace engine {
 
 class Texture;
 
-/// Property names as small integers, so code can look a name up once ("_BaseColor" → id).
+/// Property names as integers, so code can look a name up once ("_BaseColor" → id); an id never changes.
 class Shader {
  public:
   static int PropertyToID(const std::string& name);

@@ -53,6 +53,8 @@ class Texture {
   std::uint64_t _uploaded = 0;
   unsigned _glId = 0;
   bool _owned = true;
+  std::weak_ptr<int> _context;
+  bool _contextKnown = false;
   bool _hasMips = false;
 };
 
