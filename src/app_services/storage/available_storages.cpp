@@ -1,5 +1,7 @@
 #include "app_services/storage/available_storages.h"
 
+#include <vector>
+
 #include "app_services/storage/encrypted_file_storage.h"
 #include "app_services/storage/native_platform_cloud.h"
 #include "engine/core/globals.h"
@@ -16,9 +18,18 @@ struct StorageState {
   std::shared_ptr<ILocalStorageService> localEncryptedFile;
   std::shared_ptr<IStorageService> m_StorageService;
   std::shared_ptr<IStorageService> m_LastActiveStorageService;
+  // Every store handed out stays alive for the run: a caller may still hold one that a later choice replaced.
+  std::vector<std::shared_ptr<IStorageService>> created;
 };
 
 StorageState& State() { return engine::Globals::Get<StorageState>(); }
+
+IStorageService& Keep(std::shared_ptr<IStorageService> store) {
+  StorageState& state = State();
+  state.created.push_back(store);
+  state.m_LastActiveStorageService = std::move(store);
+  return *state.m_LastActiveStorageService;
+}
 
 std::string Password(const char* configKey) { return engine::Application::Current().config().GetString(configKey); }
 
@@ -68,17 +79,12 @@ IStorageService& AvailableStorageResolver::GetStorageService() {
 
 IStorageService& AvailableStorageResolver::SetGuestStorageAsMain() {
   SetGuestStorageWasUsed(true);
-  StorageState& state = State();
-  state.m_LastActiveStorageService =
-      std::make_shared<EncryptedFileStorage>(kGuestFileName, Password("guestSavePassword"));
-  return *state.m_LastActiveStorageService;
+  return Keep(std::make_shared<EncryptedFileStorage>(kGuestFileName, Password("guestSavePassword")));
 }
 
 IStorageService& AvailableStorageResolver::SetPlatformSpecificCloudStorageAsMain() {
   SetCloudStorageWasUsed(true);
-  StorageState& state = State();
-  state.m_LastActiveStorageService = std::make_shared<NativePlatformCloud>();
-  return *state.m_LastActiveStorageService;
+  return Keep(std::make_shared<NativePlatformCloud>());
 }
 
 std::string SavingKeys::GetSavableCarTuningDatasetKey(const std::string& targetCar) {
