@@ -1,0 +1,33 @@
+#pragma once
+/// The default sounds, synthesised once per run on first use and then shared. One-shots start and end at silence;
+/// loops join seamlessly. None reaches full scale.
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+class SoundRecipes {
+ public:
+  static constexpr int kSampleRate = 44100;
+
+  /// A short dry tick for buttons.
+  static std::shared_ptr<AudioClip> UiClick();
+  /// A lighter, higher tick for left/right selectors.
+  static std::shared_ptr<AudioClip> SelectorTick();
+  /// A bell over a rattling drawer, for a purchase.
+  static std::shared_ptr<AudioClip> CashRegister();
+  /// A looping tyre squeal (pitch and volume follow slip at the source).
+  static std::shared_ptr<AudioClip> TyreSqueal();
+  /// A looping rush of air (volume follows speed at the source).
+  static std::shared_ptr<AudioClip> WindLoop();
+  /// A looping crunch of tyres on loose stones.
+  static std::shared_ptr<AudioClip> GravelLoop();
+  /// A thud of the suspension hitting a bump.
+  static std::shared_ptr<AudioClip> Bump();
+  /// One of several metal crashes; `variant` picks which (any integer, wrapped).
+  static std::shared_ptr<AudioClip> CrashHit(int variant = 0);
+  static constexpr int kCrashVariants = 3;
+};
+
+}  // namespace engine
