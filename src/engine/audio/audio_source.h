@@ -80,6 +80,8 @@ class AudioSource : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  /// Without a sound module nothing else keeps the silent clock running.
+  void LateUpdate() override;
 
  private:
   struct OneShot {
@@ -98,6 +100,8 @@ class AudioSource : public Component {
   void StartStream();
   void FeedStream();
   void SyncStopped();
+  void TickOnDevice(bool held);
+  void TickSilently(float dt, bool held);
   Vector3 ListenerRelativePosition() const;
   float DistanceGain() const;
   float DopplerPitch() const;
@@ -105,7 +109,9 @@ class AudioSource : public Component {
   State _state = State::Stopped;
   unsigned _voice = 0;
   unsigned _filter = 0;
-  std::shared_ptr<AudioClip> _boundClip;
+  std::shared_ptr<AudioClip> _boundClip;    // the clip on the device voice
+  std::shared_ptr<AudioClip> _playingClip;  // the clip Play started
+  bool _heldByListener = false;
   std::vector<unsigned> _streamBuffers;
   std::vector<float> _streamScratch;
   std::vector<OneShot> _oneShots;
