@@ -7,7 +7,7 @@
 #include "engine/core/globals.h"
 #include "engine/scene/application.h"
 
-namespace AppServices {
+namespace StorageServices {
 namespace {
 
 constexpr const char* kGuestStorageWasUsedKey = "GuestStorageWasUsed";
@@ -98,4 +98,4 @@ std::string SavingKeys::GetBoughtTuningComponentStateKey(const std::string& targ
   return targetCar + tuningComponent + "IsBought";
 }
 
-}  // namespace AppServices
+}  // namespace StorageServices

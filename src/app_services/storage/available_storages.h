@@ -7,7 +7,7 @@
 
 #include "app_services/storage/storage_service.h"
 
-namespace AppServices {
+namespace StorageServices {
 
 inline constexpr const char* kLocalFileName = "Data.es3";
 inline constexpr const char* kGuestFileName = "GuestData.es3";
@@ -47,4 +47,4 @@ class SavingKeys {
   static std::string GetBoughtTuningComponentStateKey(const std::string& targetCar, const std::string& tuningComponent);
 };
 
-}  // namespace AppServices
+}  // namespace StorageServices

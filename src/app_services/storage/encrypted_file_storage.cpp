@@ -2,7 +2,7 @@
 
 #include "platform/storage/save_file.h"
 
-namespace AppServices {
+namespace StorageServices {
 
 EncryptedFileStorage::EncryptedFileStorage(std::string filePath, std::string key)
     : _fileSettings{std::move(key)}, _filePath(std::move(filePath)) {}
@@ -43,4 +43,4 @@ bool EncryptedFileStorage::TryGetBytes(const std::string& key, std::optional<Byt
 
 bool EncryptedFileStorage::HasKey(const std::string& key) { return File().HasKey(key); }
 
-}  // namespace AppServices
+}  // namespace StorageServices

@@ -10,7 +10,7 @@ namespace platform {
 class SaveFile;
 }
 
-namespace AppServices {
+namespace StorageServices {
 
 class EncryptedFileStorage : public ILocalStorageService {
  public:
@@ -43,4 +43,4 @@ class EncryptedFileStorage : public ILocalStorageService {
   const std::string _filePath;
 };
 
-}  // namespace AppServices
+}  // namespace StorageServices

@@ -2,7 +2,7 @@
 
 #include "platform/storage/game_services.h"
 
-namespace AppServices {
+namespace StorageServices {
 namespace {
 platform::CloudStore& Cloud() { return platform::GameServices::Current().Cloud(); }
 }  // namespace
@@ -23,4 +23,4 @@ bool NativePlatformCloud::TryGetBytes(const std::string& key, std::optional<Byte
   return bytes && !bytes->empty();
 }
 
-}  // namespace AppServices
+}  // namespace StorageServices

@@ -3,7 +3,7 @@
 /// The store is synchronised once per run, during start-up.
 #include "app_services/storage/storage_service.h"
 
-namespace AppServices {
+namespace StorageServices {
 
 class NativePlatformCloud : public IStorageService {
  public:
@@ -20,4 +20,4 @@ class NativePlatformCloud : public IStorageService {
   bool TryGetBytes(const std::string& key, std::optional<Bytes>& bytes) override;
 };
 
-}  // namespace AppServices
+}  // namespace StorageServices

@@ -7,7 +7,7 @@
 
 #include "engine/assets/binary_record.h"
 
-namespace AppServices {
+namespace StorageServices {
 
 using Bytes = engine::Bytes;
 
@@ -34,4 +34,4 @@ class ILocalStorageService : public IStorageService {
   virtual bool HasKey(const std::string& key) = 0;
 };
 
-}  // namespace AppServices
+}  // namespace StorageServices

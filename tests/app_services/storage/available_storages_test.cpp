@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace AppServices;
+using namespace StorageServices;
 
 class StorageTest : public ::testing::Test {
  protected:
