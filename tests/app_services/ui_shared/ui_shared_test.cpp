@@ -38,3 +38,29 @@ TEST(UISoundManagement, MadeFromItsTemplateWithAFlatSourceAndItsClips) {
 }
 
 }  // namespace
+
+#include "app_services/ui_shared/simple_animation_controller.h"
+#include "engine/ui/ui_animator.h"
+
+namespace {
+
+TEST(SimpleAnimationController, PlaysTheStateAndCallsBackAfterItsDuration) {
+  testing_support::TempDir dir;
+  engine::Application app(testing_support::TestOptions(dir.path()));
+  engine::GameObject& panel = engine::CreateGameObject("panel");
+  auto& animator = panel.AddComponent<engine::UIAnimator>();
+  animator.AddState({"Forward", 0.3F});
+  animator.AddState({"Backward", 0.3F});
+  auto& controller = panel.AddComponent<UIShared::SimpleAnimationController>();
+  controller.mainAnimator = &animator;
+  controller.animationDuration = 0.5F;
+  int done = 0;
+  controller.PlayBackward([&] { ++done; });
+  EXPECT_EQ(animator.currentStateName(), "Backward");
+  testing_support::RunSeconds(app, 0.45);
+  EXPECT_EQ(done, 0);
+  testing_support::RunSeconds(app, 0.1);
+  EXPECT_EQ(done, 1);
+}
+
+}  // namespace
