@@ -8,7 +8,7 @@ namespace engine {
 
 class Icon : public Graphic {
  public:
-  std::string icon;  // a name the theme knows ("car", "cog", "play"...)
+  std::string icon;  // a name the theme knows ("car", "settings", "play"...)
   float size = 0;    // reference px; 0 fits the smaller side of the box
 
   void Populate(UiBatch& batch, const GraphicContext& context) override;

@@ -47,7 +47,7 @@ struct Theme {
                     fontTitle, fontHero, regularFont, boldFont, iconFont, iconCss, icons)
 };
 
-/// The code point of a line icon by name ("car", "cog"...): the theme's table first, then the icon font's style
+/// The code point of a line icon by name ("car", "settings"...): the theme's table first, then the icon font's style
 /// sheet. 0 when neither knows it.
 char32_t IconCodepoint(const std::string& name);
 
