@@ -101,7 +101,8 @@ class Input : public Module {
   // Gamepads.
   /// Every gamepad seen this run, connected or not.
   static const std::vector<Gamepad>& gamepads();
-  /// The gamepad used or connected most recently, if one is connected.
+  /// The gamepad used or connected most recently, if one is connected. While its own disconnect is being raised
+  /// it is still the one leaving (marked not connected), so listeners can tell that the current pad went.
   static const Gamepad* currentGamepad();
   /// Added, disconnected and reconnected devices, raised in the frame the change arrives.
   Event<const InputDevice&, DeviceChange> onDeviceChange;
