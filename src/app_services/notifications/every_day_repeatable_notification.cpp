@@ -25,7 +25,7 @@ constexpr Reminder kReminders[] = {
     {"ZARVO TIME!", "It's time to burn tires and reach max speed on your favorite car", 20, 0},
 };
 
-AppServices::ILocalStorageService& Local() { return AppServices::AvailableStorages::LocalStorageService(); }
+StorageServices::ILocalStorageService& Local() { return StorageServices::AvailableStorages::LocalStorageService(); }
 
 }  // namespace
 

@@ -23,7 +23,7 @@ struct DispatcherSlot {
   FreeMoneyDispatcher* _freeMoneyDispatcher = nullptr;
 };
 
-AppServices::ILocalStorageService& Local() { return AppServices::AvailableStorages::LocalStorageService(); }
+StorageServices::ILocalStorageService& Local() { return StorageServices::AvailableStorages::LocalStorageService(); }
 
 std::int64_t LocalNow() { return engine::Application::Current().wallClock().LocalNowTicks(); }
 std::int64_t LocalOffset() {
@@ -41,7 +41,8 @@ FreeMoneyDispatcher& FreeMoneyDispatcher::Instance() {
 float FreeMoneyDispatcher::GetRemainingTimeLimit() const {
   if (!Local().HasKey(FreeMoneyPauseExpirationDateKey)) return 0;
   // The stored moment is UTC; the rule compares local times, so both sides take the same offset.
-  const std::int64_t endLocal = engine::FromBinaryDate(Local().GetLong(FreeMoneyPauseExpirationDateKey)) + LocalOffset();
+  const std::int64_t endLocal =
+      engine::FromBinaryDate(Local().GetLong(FreeMoneyPauseExpirationDateKey)) + LocalOffset();
   const std::int64_t now = LocalNow();
   if (now >= endLocal) return 0;
   return static_cast<float>(static_cast<double>(endLocal - now) / kTicksPerSecond);
@@ -93,11 +94,12 @@ void FreeMoneyDispatcher::GiveMoneyInternal() {
 
 void FreeMoneyDispatcher::SetTimeLimit() {
   if (GetRemainingTimeLimit() > 0) return;
-  const std::int64_t endLocal = LocalNow() + static_cast<std::int64_t>(std::llround(timeLimitInSeconds * kTicksPerSecond));
+  const std::int64_t endLocal =
+      LocalNow() + static_cast<std::int64_t>(std::llround(timeLimitInSeconds * kTicksPerSecond));
   Local().SetLong(FreeMoneyPauseExpirationDateKey, engine::ToBinaryDate(endLocal - LocalOffset()));
   if (auto* notifications = Notifications::NotificationsManagement::Instance()) {
     notifications->CreateNotification(_notificationAppearanceData.title, _notificationAppearanceData.subTitle,
-                                       _notificationAppearanceData.body, endLocal);
+                                      _notificationAppearanceData.body, endLocal);
   } else {
     engine::Log::Warning("free credits: no notifications service to announce the end of the pause");
   }

@@ -16,7 +16,7 @@ namespace Rewards {
 namespace {
 constexpr const char* kOpenText = "OPEN";
 
-AppServices::IStorageService& Main() { return AppServices::AvailableStorages::MainStorageService(); }
+StorageServices::IStorageService& Main() { return StorageServices::AvailableStorages::MainStorageService(); }
 const AppServices::RemoteEmailsAndLinks& Links() { return AppServices::RemoteEmailsAndLinks::Instance(); }
 }  // namespace
 

@@ -44,6 +44,13 @@ class Biquad {
   float Process(float x);
 
  private:
+  struct Corner {
+    double cosine;
+    double alpha;
+  };
+  static Corner CornerOf(float frequency, float q, int sampleRate);
+  void Set(double b0, double b1, double b2, const Corner& k);
+
   float _b0 = 1, _b1 = 0, _b2 = 0, _a1 = 0, _a2 = 0;
   float _x1 = 0, _x2 = 0, _y1 = 0, _y2 = 0;
 };

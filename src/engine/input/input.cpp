@@ -120,13 +120,18 @@ void Input::ApplyPointer(const PointerEvent& e) {
   if (!touch || Lifted(touch->phase)) return;
   if (Lifted(e.phase) && touch->phase == PointerPhase::Began) {
     // Down and up between two frames: show Began now and the lift in the next frame.
-    touch->deltaPosition += e.position - touch->position;
-    touch->position = e.position;
+    if (e.phase != PointerPhase::Canceled) {
+      touch->deltaPosition += e.position - touch->position;
+      touch->position = e.position;
+    }
     _nextFrame.emplace_back(e);
     return;
   }
-  touch->deltaPosition += e.position - touch->position;
-  touch->position = e.position;
+  // A cancel is the system taking the finger away, not the finger moving: it keeps its last position.
+  if (e.phase != PointerPhase::Canceled) {
+    touch->deltaPosition += e.position - touch->position;
+    touch->position = e.position;
+  }
   if (Lifted(e.phase)) {
     touch->phase = e.phase;
   } else if (touch->phase != PointerPhase::Began && touch->deltaPosition != Vector2{0}) {

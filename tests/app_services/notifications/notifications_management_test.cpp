@@ -63,7 +63,7 @@ TEST(NotificationsManagement, RemindersStartTomorrowAndAreSetOncePerDevice) {
 TEST(NotificationsManagement, AnEarlierSchemeIsClearedOnce) {
   testing_support::TempDir dir;
   engine::Application app(LateEvening(dir.path()));
-  auto& local = AppServices::AvailableStorages::LocalStorageService();
+  auto& local = StorageServices::AvailableStorages::LocalStorageService();
   local.SetBool(EveryDayRepeatableNotification::RepeatableNotificationIsSetKey, true);
   NotificationCenter::Get().Schedule({"old", "", "", "RepeatableNotificationsChannel", 0, kDay});
   RunStage(app);

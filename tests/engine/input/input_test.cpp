@@ -81,11 +81,13 @@ TEST_F(InputTest, LosingFocusCancelsEveryFingerAndReleasesEveryKey) {
   Finger(1, PointerPhase::Began, {20, 20});
   Key("Up", true);
   Frame();
+  Finger(0, PointerPhase::Canceled, {0, 0});  // the window may cancel a finger itself first, with no position
   input->HandleEvent(FocusEvent{false});
   Frame();
   EXPECT_FALSE(input->focused());
   ASSERT_EQ(Input::touchCount(), 2);
   for (const Touch& t : Input::touches()) EXPECT_EQ(t.phase, PointerPhase::Canceled);
+  EXPECT_EQ(Input::FindPointer(0)->position, Vector2(10, 10));
   EXPECT_EQ(heard, (std::vector<PointerPhase>{PointerPhase::Began, PointerPhase::Began, PointerPhase::Canceled,
                                               PointerPhase::Canceled}));
   EXPECT_FALSE(Input::GetKey("Up"));
