@@ -73,7 +73,7 @@ NetworkTaskHandle NetworkRunner::JoinSessionLobby(std::string lobbyName,
   task->_onDone = std::move(onDone);
   if (_phase == Phase::ShutDown || _phase == Phase::InSession || _startRequest || _lobbyTask || lobbyName.empty() ||
       lobbyName.size() > kMaxNameBytes) {
-    Complete(task, {false, _phase == Phase::ShutDown ? ShutdownReason::Error : ShutdownReason::InvalidArguments});
+    Finish(*task, {false, _phase == Phase::ShutDown ? ShutdownReason::Error : ShutdownReason::InvalidArguments});
     return task;
   }
   _lobbyRequest = std::move(lobbyName);
@@ -94,11 +94,11 @@ NetworkTaskHandle NetworkRunner::StartGame(StartGameArgs args, std::function<voi
                            return kv.first.size() <= kMaxPropertyKeyBytes && kv.second.size() <= kMaxPropertyValueBytes;
                          });
   if (_phase == Phase::ShutDown || _phase == Phase::InSession || _startRequest) {
-    Complete(task, {false, ShutdownReason::AlreadyRunning});
+    Finish(*task, {false, ShutdownReason::AlreadyRunning});
     return task;
   }
   if (!validArgs) {
-    Complete(task, {false, ShutdownReason::InvalidArguments});
+    Finish(*task, {false, ShutdownReason::InvalidArguments});
     return task;
   }
   _startRequest = std::move(args);
@@ -128,14 +128,18 @@ void NetworkRunner::Shutdown(ShutdownReason reason) {
   ForEachReceiver([&](INetworkRunnerCallbacks& r) { r.OnShutdown(*this, reason); });
 }
 
-void NetworkRunner::Complete(std::shared_ptr<NetworkTask>& task, StartGameResult result) {
-  if (!task) return;
-  std::shared_ptr<NetworkTask> done = std::move(task);
-  task.reset();
-  done->_done = true;
-  done->_result = result;
-  if (done->_onDone) {
-    auto onDone = std::move(done->_onDone);
+void NetworkRunner::Complete(std::shared_ptr<NetworkTask>& slot, StartGameResult result) {
+  if (!slot) return;
+  std::shared_ptr<NetworkTask> task = std::move(slot);
+  slot.reset();
+  Finish(*task, result);
+}
+
+void NetworkRunner::Finish(NetworkTask& task, StartGameResult result) {
+  task._done = true;
+  task._result = result;
+  if (task._onDone) {
+    auto onDone = std::move(task._onDone);
     onDone(result);
   }
 }
@@ -306,10 +310,8 @@ void NetworkRunner::FinishJoin() {
 void NetworkRunner::Handle(const Refused& m) {
   if (_startTask && _startSent) {
     Log::Warning("Session start refused: {}", ToString(m.reason));
-    auto task = std::move(_startTask);
-    _startTask.reset();
     _startRequest.reset();
-    Complete(task, {false, m.reason});
+    Complete(_startTask, {false, m.reason});
     Shutdown(m.reason);
   } else if (_lobbyTask) {
     Log::Warning("Lobby join refused: {}", ToString(m.reason));

@@ -186,7 +186,9 @@ class NetworkRunner {
   void SendOwnStates();
   NetworkObject& AddObject(const ObjectSnapshot& snapshot);
   void RemoveObject(ObjectId id);
-  void Complete(std::shared_ptr<NetworkTask>& task, StartGameResult result);
+  /// Finishes the task held in `slot` and empties the slot.
+  void Complete(std::shared_ptr<NetworkTask>& slot, StartGameResult result);
+  static void Finish(NetworkTask& task, StartGameResult result);
   template <class F>
   void ForEachReceiver(F&& f);
   double LocalSeconds() const;
