@@ -34,7 +34,14 @@ RelayServer::RelayServer(std::unique_ptr<Transport> transport, RelaySettings set
   _nextTickAt = 0;
 }
 
-RelayServer::~RelayServer() = default;
+RelayServer::~RelayServer() {
+  // Tell everyone at once rather than leaving them to time out.
+  for (PeerId peer = 0; peer < _clients.size(); ++peer) {
+    if (_clients[peer].connected)
+      _transport->DropNow(peer, static_cast<std::uint32_t>(ShutdownReason::DisconnectedByServer));
+  }
+  _transport->Flush();
+}
 
 double RelayServer::Now() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() - _start;

@@ -58,7 +58,7 @@ void LossyProxy::Run() {
   };
   std::mt19937_64 rng(_seed);
   std::uniform_real_distribution<double> chance(0, 1);
-  std::deque<Datagram> queue;  // a fixed delay keeps it in order of due time
+  std::deque<Datagram> queue;             // a fixed delay keeps it in order of due time
   std::map<std::uint64_t, int> upstream;  // client address -> socket facing the target
   std::map<int, sockaddr_in> clientOf;    // upstream socket -> client address
   sockaddr_in target{};
@@ -71,8 +71,8 @@ void LossyProxy::Run() {
   auto take = [&](int fd, const sockaddr_in& to) {
     sockaddr_in from{};
     socklen_t n = sizeof from;
-    const ssize_t got = ::recvfrom(fd, buffer.data(), buffer.size(), MSG_DONTWAIT,
-                                   reinterpret_cast<sockaddr*>(&from), &n);
+    const ssize_t got =
+        ::recvfrom(fd, buffer.data(), buffer.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &n);
     if (got < 0) return;
     if (chance(rng) < _loss) {
       ++_dropped;

@@ -130,8 +130,7 @@ class TestClient : public INetworkRunnerCallbacks, public INetworkObjectProvider
 };
 
 /// Updates every client once a millisecond until `done` holds or `seconds` pass; true when it held.
-inline bool PumpUntil(const std::vector<TestClient*>& clients, const std::function<bool()>& done,
-                      double seconds = 5) {
+inline bool PumpUntil(const std::vector<TestClient*>& clients, const std::function<bool()>& done, double seconds = 5) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < until) {
     for (TestClient* c : clients) c->runner.Update();
@@ -142,7 +141,8 @@ inline bool PumpUntil(const std::vector<TestClient*>& clients, const std::functi
 }
 
 inline void PumpFor(const std::vector<TestClient*>& clients, double seconds) {
-  PumpUntil(clients, [] { return false; }, seconds);
+  PumpUntil(
+      clients, [] { return false; }, seconds);
 }
 
 }  // namespace relay_testing

@@ -16,9 +16,8 @@ bool Done(const NetworkTaskHandle& t) { return t->IsDone(); }
 /// Every remote object carries its owner's name and a state block newer than `tick`.
 bool SeesAllWithStateAfter(const TestClient& c, std::size_t count, std::int64_t tick) {
   const auto remote = c.Remote();
-  return remote.size() == count && std::all_of(remote.begin(), remote.end(), [&](NetworkObject* o) {
-           return o->LastReceivedTick() > tick;
-         });
+  return remote.size() == count &&
+         std::all_of(remote.begin(), remote.end(), [&](NetworkObject* o) { return o->LastReceivedTick() > tick; });
 }
 
 TEST(RelaySession, ThreeClientsListFilterJoinAndExchangeSpawnsAndState) {
@@ -192,9 +191,7 @@ TEST(RelaySession, MasterAndAuthorityPassOnOnlyWhenTheHolderHasLeft) {
   NetworkObject* orphan = b.runner.FindObject(id);
   orphan->RequestStateAuthority();
   ASSERT_TRUE(PumpUntil(all, [&] { return orphan->HasStateAuthority(); }));
-  ASSERT_TRUE(PumpUntil(all, [&] {
-    return c.runner.FindObject(id)->StateAuthority() == b.runner.LocalPlayer();
-  }));
+  ASSERT_TRUE(PumpUntil(all, [&] { return c.runner.FindObject(id)->StateAuthority() == b.runner.LocalPlayer(); }));
   ASSERT_TRUE(b.runner.Despawn(*orphan));
   ASSERT_TRUE(PumpUntil(all, [&] { return c.runner.FindObject(id) == nullptr; }));
   EXPECT_EQ(c.despawned, std::vector<ObjectId>{id});

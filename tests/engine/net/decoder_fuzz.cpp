@@ -46,12 +46,14 @@ void Check(const Bytes& packet, FuzzResult& result) {
   auto fromClient = DecodeClientMessage(packet);
   if (auto* m = std::get_if<ClientMessage>(&fromClient)) {
     ++result.accepted;
-    if (Reencode(*m) != packet && result.mismatches++ == 0) result.firstMismatch = "client message type " + std::to_string(packet[2]);
+    if (Reencode(*m) != packet && result.mismatches++ == 0)
+      result.firstMismatch = "client message type " + std::to_string(packet[2]);
   }
   auto fromRelay = DecodeRelayMessage(packet);
   if (auto* m = std::get_if<RelayMessage>(&fromRelay)) {
     ++result.accepted;
-    if (Reencode(*m) != packet && result.mismatches++ == 0) result.firstMismatch = "relay message type " + std::to_string(packet[2]);
+    if (Reencode(*m) != packet && result.mismatches++ == 0)
+      result.firstMismatch = "relay message type " + std::to_string(packet[2]);
   }
 }
 
@@ -77,18 +79,25 @@ FuzzResult FuzzDecoders(std::uint64_t iterations, std::uint64_t seed) {
       const std::size_t edits = 1 + below(4);
       for (std::size_t e = 0; e < edits && !packet.empty(); ++e) {
         switch (below(5)) {
-          case 0: packet[below(packet.size())] = static_cast<std::uint8_t>(rng()); break;   // change a byte
-          case 1: packet.resize(below(packet.size() + 1)); break;                            // cut it short
-          case 2: packet.insert(packet.begin() + static_cast<std::ptrdiff_t>(below(packet.size() + 1)),
-                                static_cast<std::uint8_t>(rng()));
-            break;                                                                            // add a byte
+          case 0:
+            packet[below(packet.size())] = static_cast<std::uint8_t>(rng());
+            break;  // change a byte
+          case 1:
+            packet.resize(below(packet.size() + 1));
+            break;  // cut it short
+          case 2:
+            packet.insert(packet.begin() + static_cast<std::ptrdiff_t>(below(packet.size() + 1)),
+                          static_cast<std::uint8_t>(rng()));
+            break;   // add a byte
           case 3: {  // a length or count field set to something large
             const std::size_t at = below(packet.size());
             packet[at] = 0xFF;
             if (at + 1 < packet.size()) packet[at + 1] = static_cast<std::uint8_t>(below(2) ? 0xFF : 0x7F);
             break;
           }
-          default: packet[below(packet.size())] ^= static_cast<std::uint8_t>(1U << below(8)); break;  // flip a bit
+          default:
+            packet[below(packet.size())] ^= static_cast<std::uint8_t>(1U << below(8));
+            break;  // flip a bit
         }
       }
     }

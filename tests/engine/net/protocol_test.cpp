@@ -1,10 +1,11 @@
+#include "engine/net/protocol.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "decoder_fuzz.h"
 #include "engine/net/endpoint.h"
-#include "engine/net/protocol.h"
 
 namespace {
 
@@ -78,8 +79,9 @@ TEST(Protocol, RejectsBadHeadersAndTrailingBytes) {
   type[2] = 200;
   Bytes trailing = good;
   trailing.push_back(0);
-  const Case cases[] = {{"empty", {}}, {"header only partly", {kProtocolMagic, kProtocolVersion}},
-                        {"magic", magic}, {"version", version}, {"type", type}, {"trailing byte", trailing}};
+  const Case cases[] = {{"empty", {}},    {"header only partly", {kProtocolMagic, kProtocolVersion}},
+                        {"magic", magic}, {"version", version},
+                        {"type", type},   {"trailing byte", trailing}};
   for (const Case& c : cases) EXPECT_NE(ClientError(c.packet), nullptr) << c.name;
   EXPECT_EQ(ClientError(good), nullptr);
 }
@@ -147,10 +149,15 @@ TEST(Endpoint, ParsesHostAndPort) {
     const char* host;
     int port;
   };
-  const Case cases[] = {{"127.0.0.1:27960", true, "127.0.0.1", 27960}, {"localhost:1", true, "localhost", 1},
+  const Case cases[] = {{"127.0.0.1:27960", true, "127.0.0.1", 27960},
+                        {"localhost:1", true, "localhost", 1},
                         {"relay.example:65535", true, "relay.example", 65535},
-                        {"127.0.0.1", false, "", 0}, {":27960", false, "", 0}, {"h:0", false, "", 0},
-                        {"h:65536", false, "", 0}, {"h:12x", false, "", 0}, {"a b:1", false, "", 0}};
+                        {"127.0.0.1", false, "", 0},
+                        {":27960", false, "", 0},
+                        {"h:0", false, "", 0},
+                        {"h:65536", false, "", 0},
+                        {"h:12x", false, "", 0},
+                        {"a b:1", false, "", 0}};
   for (const Case& c : cases) {
     auto e = ParseEndpoint(c.text);
     ASSERT_EQ(e.has_value(), c.ok) << c.text;

@@ -1,6 +1,5 @@
 // zarvo-fuzz-net: the decoder fuzzing of the tests at any length, e.g. a million packets under the sanitizers.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 
 #include "decoder_fuzz.h"
