@@ -32,7 +32,7 @@ TEST(RelayHost, HostsOnlyOnAFreeLoopbackPort) {
   auto s2 = second.Start("lobby", "S");
   ASSERT_TRUE(PumpUntil({&first, &second}, [&] { return s2->IsDone(); }));
   EXPECT_TRUE(s2->Result().ok) << "both copies meet on the hosted relay";
-  EXPECT_EQ(first.runner.ActivePlayers().size(), 2U);
+  EXPECT_TRUE(PumpUntil({&first, &second}, [&] { return first.runner.ActivePlayers().size() == 2; }));
 
   engine::Globals::Clear();  // what ending the application does
   EXPECT_FALSE(relay::RelayHost::IsHosting());
