@@ -231,7 +231,7 @@ void AudioSource::StartStream() {
   ApplyAll();
   const int rate = AudioModule::Current()->sampleRate();
   const int channels = generator->channels() == 2 ? 2 : 1;
-  _streamScratch.assign(static_cast<std::size_t>(kStreamFrames * channels), 0.0F);
+  _streamScratch.assign(static_cast<std::size_t>(kStreamFrames) * static_cast<std::size_t>(channels), 0.0F);
   for (unsigned buffer : _streamBuffers) {
     generator->Generate(_streamScratch, rate);
     alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, _streamScratch.data(),
@@ -246,7 +246,7 @@ void AudioSource::FeedStream() {
   if (!_voice || _streamBuffers.empty() || !generator) return;
   const int rate = AudioModule::Current()->sampleRate();
   const int channels = generator->channels() == 2 ? 2 : 1;
-  _streamScratch.resize(static_cast<std::size_t>(kStreamFrames * channels));
+  _streamScratch.resize(static_cast<std::size_t>(kStreamFrames) * static_cast<std::size_t>(channels));
   ALint processed = 0;
   alGetSourcei(_voice, AL_BUFFERS_PROCESSED, &processed);
   for (ALint i = 0; i < processed; ++i) {
@@ -325,7 +325,7 @@ void AudioSource::Apply(unsigned voice, float gainScale) {
 void AudioSource::ApplyAll() {
   if (!HasDevice()) return;
   // One filter object, rebuilt from the switches; the device copies it into each voice.
-  if (lowPassEnabled || highPassEnabled) {
+  if ((lowPassEnabled || highPassEnabled) && AudioModule::Current()->hasFilters()) {
     if (!_filter) alGenFilters(1, &_filter);
     const float gainHf = ShelfGain(kLowPassReference, lowPassCutoff, true);
     const float gainLf = ShelfGain(kHighPassReference, highPassCutoff, false);

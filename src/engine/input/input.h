@@ -12,6 +12,8 @@
 /// the device left or right, easing at `keyTiltSpeed`, and it eases back when they are released.
 ///
 /// Losing the focus (the app going to the background) cancels every finger and releases every key.
+///
+/// Add this module after the window's, so that what the window pumps at the start of a frame counts in that frame.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/simulation.h"
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -157,9 +158,8 @@ btTransform ObjectPoseOf(const Transform& t) { return Pose(t.position(), t.rotat
 
 namespace physics_detail {
 
-World::World() {
-  static PairFilter filter;  // stateless
-  dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+World::World() : pairFilter(std::make_unique<PairFilter>()) {
+  dynamics.getPairCache()->setOverlapFilterCallback(pairFilter.get());
   // Statics only move when the game moves them, and then their boxes are updated there.
   dynamics.setForceUpdateAllAabbs(false);
   gContactAddedCallback = OnContactAdded;
@@ -572,6 +572,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction / std::sqrt(len2) * length);
   ClosestRay ray(from, to, layerMask);
+  ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact on large boxes, not within mm
   _world->dynamics.rayTest(from, to, ray);
   if (!ray.hasHit()) return false;
   hit = MakeHit(ray.m_collisionObject, ray.index, ray.m_hitPointWorld, ray.m_hitNormalWorld,
@@ -635,14 +636,16 @@ Bounds PhysicsWorld::BoundsOf(const Collider& collider) const {
 // Callbacks ----------------------------------------------------------------------------------------------------------
 
 int PhysicsWorld::AddStepCallback(const Object& owner, StepCallback callback) {
-  const int id = _nextCallbackId++;
-  _stepCallbacks.push_back({id, owner.handle(), std::move(callback)});
-  return id;
+  return AddStepCallback(owner.handle(), std::move(callback));
 }
 
 int PhysicsWorld::AddStepCallback(const Lifetime& owner, StepCallback callback) {
+  return AddStepCallback(owner.handle(), std::move(callback));
+}
+
+int PhysicsWorld::AddStepCallback(std::shared_ptr<Object::Handle> owner, StepCallback callback) {
   const int id = _nextCallbackId++;
-  _stepCallbacks.push_back({id, owner.handle(), std::move(callback)});
+  _stepCallbacks.push_back({id, std::move(owner), std::move(callback)});
   return id;
 }
 
@@ -969,21 +972,20 @@ void PhysicsWorld::ReportCollisions() {
   }
 }
 
-GameObject* Collision::gameObject() const {
+namespace {
+GameObject* ObjectOf(const Ref<Collider>& collider) {
   Collider* c = collider.get();
   return c ? &c->gameObject() : nullptr;
 }
-Transform* Collision::transform() const {
-  GameObject* go = gameObject();
+Transform* TransformOf(const Ref<Collider>& collider) {
+  GameObject* go = ObjectOf(collider);
   return go ? &go->transform() : nullptr;
 }
-GameObject* RaycastHit::gameObject() const {
-  Collider* c = collider.get();
-  return c ? &c->gameObject() : nullptr;
-}
-Transform* RaycastHit::transform() const {
-  GameObject* go = gameObject();
-  return go ? &go->transform() : nullptr;
-}
+}  // namespace
+
+GameObject* Collision::gameObject() const { return ObjectOf(collider); }
+Transform* Collision::transform() const { return TransformOf(collider); }
+GameObject* RaycastHit::gameObject() const { return ObjectOf(collider); }
+Transform* RaycastHit::transform() const { return TransformOf(collider); }
 
 }  // namespace engine
