@@ -146,6 +146,39 @@ TEST_F(AudioOutputTest, PositionalSourcesFadeWithDistanceAndPanToTheirSide) {
   EXPECT_NEAR(Rms(flat, 0), Rms(flat, 1), 0.01F) << "a flat source is the same in both ears";
 }
 
+TEST_F(AudioOutputTest, ApproachingSourcesSoundHigherByTheirDopplerLevel) {
+  CreateGameObject("camera").AddComponent<AudioListener>();
+  // The pitch heard: zero crossings of the left channel while the source drives at `speed` toward the listener.
+  auto heardPitch = [this](float speed, float dopplerLevel) {
+    AudioSource& car = MakeSource("car", {0, 0, 100});
+    car.spatialBlend = 1;
+    car.minDistance = 1000;  // no fade: only the pitch changes
+    car.maxDistance = 2000;
+    car.dopplerLevel = dopplerLevel;
+    car.Play();
+    int crossings = 0;
+    float last = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      car.transform().Translate({0, 0, -speed / 60.0F});
+      app->RunFrame(1.0 / 60.0);
+      const std::vector<float> sound = audio->Render(kRate / 60);
+      if (frame < 5) continue;  // the device glides to the new pitch
+      for (std::size_t i = 0; i < sound.size(); i += 2) {
+        if ((sound[i] >= 0) != (last >= 0)) ++crossings;
+        last = sound[i];
+      }
+    }
+    Destroy(car.gameObject());
+    app->RunFrame(1.0 / 60.0);
+    return static_cast<float>(crossings);
+  };
+  const float still = heardPitch(0, 1);
+  EXPECT_NEAR(heardPitch(100, 1) / still, 343.3F / (343.3F - 100), 0.03F);
+  EXPECT_NEAR(heardPitch(100, 0.5F) / still, 343.3F / (343.3F - 50), 0.03F);
+  EXPECT_NEAR(heardPitch(100, 0) / still, 1.0F, 0.01F);
+  EXPECT_NEAR(heardPitch(-100, 1) / still, 343.3F / (343.3F + 100), 0.03F) << "driving away sounds lower";
+}
+
 TEST_F(AudioOutputTest, ClipsEndLoopsGoOnAndTimeAdvances) {
   AudioSource& once = MakeSource("once");
   once.clip = Sine(0.05F);
