@@ -96,6 +96,19 @@ TEST_F(AudioOutputTest, PlayingIsHeardAndEveryWayOfSilencingIsSilent) {
        },
        false},
       {"listener paused", [](AudioSource& s) { s.Play(), AudioListener::SetPause(true); }, false},
+      {"a finished one-shot after pause and unpause",
+       [this](AudioSource& s) {
+         s.clip = AudioClip::Create("hush", std::vector<float>(kRate, 0.0F), 1, kRate);
+         s.Play();
+         s.PlayOneShot(Sine(0.3F));
+         app->RunFrame(1.0 / 60.0);
+         audio->Render(kRate * 4 / 10);
+         s.Pause();
+         s.UnPause();
+       },
+       false},
+      {"a one-shot held by a pause, then let go",
+       [](AudioSource& s) { s.Play(), s.Pause(), s.PlayOneShot(Sine(1.0F)), s.clip = nullptr, s.UnPause(); }, true},
       {"listener paused but exempt",
        [](AudioSource& s) { s.ignoreListenerPause = true, s.Play(), AudioListener::SetPause(true); }, true},
   };
