@@ -39,6 +39,12 @@ ALint SourceState(unsigned voice) {
   return state;
 }
 
+/// Paused, or set up and never started.
+bool Waiting(unsigned voice) {
+  const ALint state = SourceState(voice);
+  return voice && (state == AL_PAUSED || state == AL_INITIAL);
+}
+
 }  // namespace
 
 AudioSource::AudioSource() { AudioState::Get().sources.push_back(this); }
@@ -133,6 +139,7 @@ void AudioSource::Play() {
   alSourceRewind(_voice);
   if (!(AudioListener::pause() && !ignoreListenerPause)) {
     alSourcePlay(_voice);
+    ResumeOneShots();
   } else {
     _heldByListener = true;
   }
@@ -162,9 +169,15 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() {
   if (_state != State::Paused) return;
   _state = State::Playing;
-  if (_voice) alSourcePlay(_voice);
+  if (_heldByListener) return;  // the listener's release starts them
+  if (Waiting(_voice)) alSourcePlay(_voice);
+  ResumeOneShots();
+}
+
+/// Starts the one-shots that were held back (paused, or made while held); finished ones stay finished.
+void AudioSource::ResumeOneShots() {
   for (OneShot& shot : _oneShots) {
-    if (shot.voice) alSourcePlay(shot.voice);
+    if (Waiting(shot.voice)) alSourcePlay(shot.voice);
   }
 }
 
@@ -374,10 +387,16 @@ void AudioSource::TickOnDevice(bool held) {
   ApplyAll();
   if (held != _heldByListener) {
     _heldByListener = held;
-    if (_voice && _state == State::Playing) held ? alSourcePause(_voice) : alSourcePlay(_voice);
-    for (OneShot& shot : _oneShots) {
-      if (!shot.voice || _state == State::Paused || SourceState(shot.voice) == AL_STOPPED) continue;
-      held ? alSourcePause(shot.voice) : alSourcePlay(shot.voice);
+    if (_state != State::Paused) {
+      if (held) {
+        if (_voice && _state == State::Playing) alSourcePause(_voice);
+        for (OneShot& shot : _oneShots) {
+          if (shot.voice) alSourcePause(shot.voice);
+        }
+      } else {
+        if (_state == State::Playing && Waiting(_voice)) alSourcePlay(_voice);
+        ResumeOneShots();
+      }
     }
   }
   if (held) return;
