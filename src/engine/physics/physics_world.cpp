@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/simulation.h"
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -591,7 +590,6 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction / std::sqrt(len2) * length);
   ClosestRay ray(from, to, layerMask);
-  ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact on large boxes, not within mm
   _world->dynamics.rayTest(from, to, ray);
   if (!ray.hasHit()) return false;
   hit = MakeHit(ray.m_collisionObject, ray.index, ray.m_hitPointWorld, ray.m_hitNormalWorld,
