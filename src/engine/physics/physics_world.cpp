@@ -406,6 +406,9 @@ void PhysicsWorld::RebuildBody(Body& body) {
   for (Joint* joint : _world->joints) {
     if (joint->_slot && (joint->_slot->a == &rb || joint->_slot->b == &rb)) DropJoint(*joint);
   }
+  // Where the object is: the transform when the game moved it, else where the simulation had it (taken before the
+  // simulated frame changes under it).
+  const btTransform pose = body.syncedVersion == t.version() ? body.ObjectPose() : ObjectPoseOf(t);
   if (body.inWorld) _world->dynamics.removeRigidBody(body.body.get());
   body.inWorld = false;
 
@@ -472,11 +475,6 @@ void PhysicsWorld::RebuildBody(Body& body) {
     body.sweepRadius = std::max(0.005F, 0.8F * inside);
   }
 
-  // Where the object is: the transform when the game moved it, else where the simulation had it.
-  const bool finite = IsFinite(t.position()) && IsFinite(t.rotation());
-  if (!finite)
-    Log::Warning("{} stands at a position that is not finite; its body stays where it was", rb.gameObject().name());
-  const btTransform pose = body.syncedVersion == t.version() || !finite ? body.ObjectPose() : objectPose;
   body.SetObjectPose(pose, true);
   body.layer = rb.gameObject().layer();
   const bool collides = hasShape && rb.detectCollisions();

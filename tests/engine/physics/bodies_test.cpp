@@ -228,6 +228,29 @@ TEST_F(PhysicsFixture, ChildCollidersJoinTheParentBodyWhateverTheOrderTheyAppear
   EXPECT_EQ(car.GetComponentsInChildren<engine::BoxCollider>()[0]->attachedRigidbody(), &rb);
 }
 
+TEST_F(PhysicsFixture, APartComingOffAMovingBodyLeavesTheRestWhereItWas) {
+  engine::GameObject& car = engine::CreateGameObject("Car");
+  car.transform().SetPosition({0, 10, 0});
+  car.AddComponent<engine::BoxCollider>(Vector3{0}, Vector3{2, 1, 4});
+  engine::GameObject& spoiler = engine::CreateGameObject("Spoiler", &car.transform());
+  spoiler.transform().SetLocalPosition({0, 1, -2});
+  spoiler.transform().SetLocalEulerAngles({0, 30, 0});  // tilts the principal axes of the whole
+  spoiler.AddComponent<engine::BoxCollider>(Vector3{0}, Vector3{3, 0.2F, 0.5F});
+  auto& rb = car.AddComponent<Rigidbody>();
+  rb.SetUseGravity(false);
+  rb.angularDrag = 0;
+  rb.SetVelocity({0, 0, 20});
+  Steps(5);
+  const Vector3 before = car.transform().position();
+  const engine::Quaternion turn = car.transform().rotation();
+  spoiler.transform().SetParent(nullptr);
+  engine::Destroy(*spoiler.GetComponent<engine::BoxCollider>());
+  Steps(2);  // it goes at the end of the first frame; the second step runs without it
+  EXPECT_NEAR(glm::length(car.transform().position() - (before + Vector3{0, 0, 2 * 20 * kStep})), 0, 0.01F);
+  EXPECT_LT(engine::Angle(car.transform().rotation(), turn), 0.5F);
+  EXPECT_NEAR(glm::length(rb.centerOfMass()), 0, 1e-3F);  // the body alone again
+}
+
 TEST_F(PhysicsFixture, CentreOfMassCanBeMovedWithoutMovingTheBody) {
   Rigidbody& rb = Box({0, 10, 0}, {2, 1, 4});
   rb.SetUseGravity(false);
