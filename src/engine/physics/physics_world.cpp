@@ -700,6 +700,14 @@ void PhysicsWorld::OnInput() {
 }
 
 void PhysicsWorld::OnFixedStep(float dt) {
+  // A part taken off its body's hierarchy leaves the body.
+  for (Body* body : _world->bodies) {
+    const Transform& root = body->rigidbody->transform();
+    for (const ColliderSlot* slot : body->parts) {
+      const Transform& t = slot->collider->transform();
+      if (&t != &root && !t.IsChildOf(root)) _world->structureDirty = true;
+    }
+  }
   RefreshStructure();
   ApplyLayerMasks();
   SyncMovedTransforms();

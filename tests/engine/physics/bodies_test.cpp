@@ -243,12 +243,12 @@ TEST_F(PhysicsFixture, APartComingOffAMovingBodyLeavesTheRestWhereItWas) {
   Steps(5);
   const Vector3 before = car.transform().position();
   const engine::Quaternion turn = car.transform().rotation();
-  spoiler.transform().SetParent(nullptr);
-  engine::Destroy(*spoiler.GetComponent<engine::BoxCollider>());
-  Steps(2);  // it goes at the end of the first frame; the second step runs without it
-  EXPECT_NEAR(glm::length(car.transform().position() - (before + Vector3{0, 0, 2 * 20 * kStep})), 0, 0.01F);
+  spoiler.transform().SetParent(nullptr);  // off the car: it stays behind as static geometry
+  Steps(1);
+  EXPECT_NEAR(glm::length(car.transform().position() - (before + Vector3{0, 0, 20 * kStep})), 0, 0.01F);
   EXPECT_LT(engine::Angle(car.transform().rotation(), turn), 0.5F);
   EXPECT_NEAR(glm::length(rb.centerOfMass()), 0, 1e-3F);  // the body alone again
+  EXPECT_EQ(spoiler.GetComponent<engine::BoxCollider>()->attachedRigidbody(), nullptr);
 }
 
 TEST_F(PhysicsFixture, CentreOfMassCanBeMovedWithoutMovingTheBody) {
