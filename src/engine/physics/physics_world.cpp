@@ -483,7 +483,6 @@ void PhysicsWorld::RebuildBody(Body& body) {
   b.setGravity(rb.useGravity() && !rb.isKinematic() ? ToBt(_gravity) : btVector3(0, 0, 0));
   body.inWorld = true;
   body.shapeDirty = false;
-  body.filterDirty = false;
   body.syncedVersion = t.version();
   body.currentPosition = body.previousPosition = FromBt(pose.getOrigin());
   body.currentRotation = body.previousRotation = physics_detail::FromBt(pose.getRotation());
@@ -502,7 +501,6 @@ void PhysicsWorld::ReAddBody(Body& body) {
   _world->dynamics.addRigidBody(&b, static_cast<int>(LayerMask::Of(body.layer)),
                                 collides ? static_cast<int>(collisionMask(body.layer)) : 0);
   b.setGravity(rb.useGravity() && !rb.isKinematic() ? ToBt(_gravity) : btVector3(0, 0, 0));
-  body.filterDirty = false;
 }
 
 void PhysicsWorld::ApplyLayerMasks() {

@@ -114,7 +114,6 @@ void Rigidbody::SetConstraints(RigidbodyConstraints c) {
 void Rigidbody::SetDetectCollisions(bool detect) {
   if (_detectCollisions == detect) return;
   _detectCollisions = detect;
-  _body->filterDirty = true;
   if (PhysicsWorld* world = PhysicsWorld::Find()) world->MarkBodyChanged(*this);
 }
 

@@ -76,7 +76,6 @@ struct Body {
   std::vector<ColliderSlot*> parts;  // this body's colliders, in compound order
   bool inWorld = false;
   bool shapeDirty = true;
-  bool filterDirty = true;
   // The simulated frame (centre of mass, principal axes) in the object's axes.
   btTransform principal = btTransform::getIdentity();
   Vector3 shapeCenter{0};  // centre of mass the shape gives, local
