@@ -257,10 +257,11 @@ void RelayServer::LeaveSession(Client& c) {
   Lobby& lobby = _lobbies[s->lobby];
   lobby.listChanged = true;
   if (s->members.empty()) {
+    const std::string lobbyName = s->lobby;  // the session goes with the next line
     std::erase(lobby.sessions, s);
-    _sessions.erase({s->lobby, s->name});
+    _sessions.erase({lobbyName, s->name});
     --_stats.sessions;
-    if (lobby.members.empty() && lobby.sessions.empty()) _lobbies.erase(s->lobby);
+    if (lobby.members.empty() && lobby.sessions.empty()) _lobbies.erase(lobbyName);
     return;
   }
   // The leaver's objects stay, still under its authority, until a remaining player takes them over.

@@ -54,10 +54,12 @@ void AnalyticsManagement::Start() { StartRoutine(StartServices()); }
 
 engine::Routine AnalyticsManagement::StartServices() {
   std::shared_ptr<const pa::Task> started = pa::Service().StartServices({"production"});
-  co_await engine::WaitUntil([started] { return started->done(); });
+  auto startDone = [started] { return started->done(); };
+  co_await engine::WaitUntil(startDone);
   if (!Succeeded(*started, "start")) co_return;
   std::shared_ptr<const pa::Task> consents = pa::Service().CheckForRequiredConsents();
-  co_await engine::WaitUntil([consents] { return consents->done(); });
+  auto consentsDone = [consents] { return consents->done(); };
+  co_await engine::WaitUntil(consentsDone);
   if (!Succeeded(*consents, "consent check")) co_return;
   engine::Globals::Get<AnalyticsState>()._servicesIsInitialized = true;
 }
