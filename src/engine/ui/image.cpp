@@ -46,9 +46,9 @@ void Image::Populate(UiBatch& batch, const GraphicContext& context) {
   q.uv = uv;
   if (blurBackground) {
     q.fill = UiFill::Blur;
-  } else if (texture != 0) {
+  } else if (sprite) {
     q.fill = UiFill::Texture;
-    q.texture = texture;
+    q.texture = sprite->glId();
   }
   Color from = gradient.enabled ? gradient.from : color;
   Color to = gradient.enabled ? gradient.to : color;

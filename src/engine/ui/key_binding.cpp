@@ -8,9 +8,7 @@
 
 namespace engine {
 
-bool KeyBinding::Binds(const std::string& key) const {
-  return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
+bool KeyBinding::Binds(const std::string& key) const { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
 
 std::string KeyBinding::HintText(const std::string& key) {
   std::string out = key;

@@ -38,12 +38,20 @@ std::string Text::displayedText() const {
 const TextLayoutResult& Text::Shape() {
   const RectTransform& rt = rectTransform();
   const float scale = PixelScale(rt);
-  CacheKey key{_text,         _richText, upperCase, wrap, autoShrink, color, font,
+  CacheKey key{_text,
+               _richText,
+               upperCase,
+               wrap,
+               autoShrink,
+               color,
+               font,
                static_cast<int>(std::lround(fontSize * scale)),
                static_cast<int>(std::lround(minFontSize * scale)),
                rt.rect().size() * scale,
-               alignment,     verticalAlignment,
-               lineSpacing,   letterSpacing * scale,
+               alignment,
+               verticalAlignment,
+               lineSpacing,
+               letterSpacing * scale,
                FontLibrary::Get().atlasGeneration()};
   // A cleared atlas moves glyphs, so its generation is part of the key.
   if (_hasCache && key == _cacheKey) return _cached;
@@ -56,7 +64,8 @@ const TextLayoutResult& Text::Shape() {
   style.horizontal = alignment;
   style.vertical = verticalAlignment;
   const std::vector<TextRun> runs = Runs();
-  _cached = autoShrink ? LayoutTextToFit(runs, style, key.box, std::max(1, key.minPx)) : LayoutText(runs, style, key.box);
+  _cached =
+      autoShrink ? LayoutTextToFit(runs, style, key.box, std::max(1, key.minPx)) : LayoutText(runs, style, key.box);
   key.atlas = FontLibrary::Get().atlasGeneration();
   _cacheKey = key;
   _hasCache = true;

@@ -156,6 +156,7 @@ void UiSystem::UpdateHover(Pointer& p) {
 }
 
 void UiSystem::OnPointer(const PointerEvent& e) {
+  if (e.pointerId != 0 && e.pointerId < kKeyPointerBase) showKeyHints = false;
   Pointer& p = _pointers[e.pointerId];
   p.id = e.pointerId;
   const Vector2 delta = e.position - p.position;
@@ -381,6 +382,12 @@ Vector2 UiSystem::CenterOf(GameObject& object) {
 bool UiSystem::IsCovered(GameObject& object) {
   Rebuild();
   return CoveredNow(object);
+}
+
+bool UiSystem::IsTappable(GameObject& object) {
+  if (!IsVisible(object) || CoveredNow(object)) return false;
+  auto* s = object.GetComponent<Selectable>();
+  return !s || s->IsInteractable();
 }
 
 GameObject* UiSystem::HitTest(Vector2 screenPoint) {
