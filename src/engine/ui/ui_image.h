@@ -17,7 +17,7 @@ struct Gradient {
   bool vertical = true;
 };
 
-class Image : public Graphic {
+class UiImage : public Graphic {
  public:
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };

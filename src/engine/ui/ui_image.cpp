@@ -1,4 +1,4 @@
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
 
 }  // namespace
 
-void Image::Populate(UiBatch& batch, const GraphicContext& context) {
+void UiImage::Populate(UiBatch& batch, const GraphicContext& context) {
   const RectTransform& rt = rectTransform();
   Rect r = rt.rect();
   Vector4 uv = uvRect;
@@ -70,7 +70,7 @@ void Image::Populate(UiBatch& batch, const GraphicContext& context) {
   batch.Add(q);
 }
 
-void Image::PopulateShadow(UiBatch& batch, const GraphicContext& context, const DropShadow& shadow) const {
+void UiImage::PopulateShadow(UiBatch& batch, const GraphicContext& context, const DropShadow& shadow) const {
   const RectTransform& rt = rectTransform();
   Rect r = rt.rect();
   r.x += shadow.offset.x - shadow.spread;
