@@ -295,8 +295,7 @@ Selector& MakeSelector(Transform& parent, const std::string& name, const std::ve
   const Theme& theme = Theme::Get();
   size.y = std::max(size.y, theme.touchTarget);
   RectTransform& root = MakeElement(parent, name, size);
-  UiImage& face = Face(root.gameObject(), theme.surface, theme.cornerRadius);
-  face.raycastTarget = false;
+  Face(root.gameObject(), theme.surface, theme.cornerRadius);
   Edge(root.transform(), theme.cornerRadius, theme.panelBorder);
   auto& selector = root.gameObject().AddComponent<Selector>();
   selector.items = items;

@@ -79,7 +79,7 @@ void BuildGarage(engine::Transform& root) {
   slider.SetValue(65);
   auto& camera = kit::MakeSelector(settings.transform(), "camera", {"Chase", "Hood", "Bumper"});
   camera.SetIndex(0);
-  kit::MakeInputField(settings.transform(), "nickname", "Nickname", 16);
+  kit::MakeInputField(settings.transform(), "nickname", "Nickname", 16).SetText("NightRider");
 
   // Left, under the figures: a scrolling list of cars.
   auto& shelf = kit::MakePanel(root, "cars-panel", {520, 236});
@@ -195,6 +195,40 @@ TEST_F(ScreenshotTest, GarageAndRideScreensDrawEveryWidget) {
   const std::filesystem::path ridePng = OutputPath("ui_ride.png");
   ASSERT_TRUE(harness->Capture(ridePng));
   EXPECT_GT(std::filesystem::file_size(ridePng), 10000U);
+}
+
+TEST_F(ScreenshotTest, GarageHoldsFrom4By3To21By9) {
+  struct Case {
+    const char* file;
+    int width, height;
+  };
+  for (const Case& c : {Case{"ui_garage_4x3.png", 1200, 900}, Case{"ui_garage_21x9.png", 2100, 900}}) {
+    SCOPED_TRACE(c.file);
+    std::unique_ptr<ui_testing::RenderHarness> harness;
+    try {
+      harness = std::make_unique<ui_testing::RenderHarness>(dir.path(), c.width, c.height);
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no GL context: " << e.what();
+    }
+    harness->BuildBackdrop();
+    BuildGarage(kit::MakeCanvas("Garage").transform());
+    harness->Frames(3);
+    ASSERT_TRUE(harness->Capture(OutputPath(c.file)));
+    // Every control lies wholly on screen, and none is covered by another.
+    engine::UiSystem& ui = engine::UiSystem::Get();
+    const engine::Rect screen{0, 0, float(c.width), float(c.height)};
+    for (const auto& control : ui.Controls()) {
+      SCOPED_TRACE(control.name);
+      const engine::Rect r = control.rect;
+      EXPECT_TRUE(r.x >= -0.5F && r.y >= -0.5F && r.x + r.width <= screen.width + 0.5F &&
+                  r.y + r.height <= screen.height + 0.5F);
+      // Rows of the car list may be half scrolled out of their view; everything else must be free to tap.
+      engine::GameObject& go = *ui.FindControl(control.name);
+      if (go.transform().parent()->gameObject().name() != "Content") {
+        EXPECT_FALSE(ui.IsCovered(go));
+      }
+    }
+  }
 }
 
 }  // namespace
