@@ -72,14 +72,11 @@ const TextLayoutResult& Text::Shape() {
   return _cached;
 }
 
-void Text::Populate(UiBatch& batch, const GraphicContext& context) {
-  if (_text.empty()) return;
-  const TextLayoutResult& shaped = Shape();
-  const RectTransform& rt = rectTransform();
+void AddGlyphQuads(UiBatch& batch, const RectTransform& rt, Vector2 origin, const std::vector<PlacedGlyph>& glyphs,
+                   const GraphicContext& context) {
   const float scale = PixelScale(rt);
-  const Rect& r = rt.rect();
-  for (const PlacedGlyph& g : shaped.glyphs) {
-    const Rect gr{r.x + g.position.x / scale, r.y + g.position.y / scale, g.glyph.width / scale,
+  for (const PlacedGlyph& g : glyphs) {
+    const Rect gr{origin.x + g.position.x / scale, origin.y + g.position.y / scale, g.glyph.width / scale,
                   g.glyph.height / scale};
     UiQuad q = QuadFor(rt, gr, context);
     q.fill = UiFill::Glyph;
@@ -89,6 +86,13 @@ void Text::Populate(UiBatch& batch, const GraphicContext& context) {
     for (Color& corner : q.colors) corner = c;
     batch.Add(q);
   }
+}
+
+void Text::Populate(UiBatch& batch, const GraphicContext& context) {
+  if (_text.empty()) return;
+  const TextLayoutResult& shaped = Shape();
+  const RectTransform& rt = rectTransform();
+  AddGlyphQuads(batch, rt, rt.rect().min(), shaped.glyphs, context);
 }
 
 }  // namespace engine
