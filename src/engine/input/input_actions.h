@@ -67,7 +67,7 @@ class InputAction {
   /// The bound controls' value now: the strongest binding wins (a 1D axis gives positive minus negative).
   float ReadValue() const;
   /// Performed and not yet canceled.
-  bool IsPressed() const { return _active; }
+  bool IsPressed() const { return _phase == Phase::Performed; }
 
   Event<const CallbackContext&> started;  // first moved off zero
   Event<const CallbackContext&> performed;
@@ -77,6 +77,7 @@ class InputAction {
   friend class InputActionMap;
   friend class InputActionAsset;
   struct Source;  // a resolved binding
+  enum class Phase { Waiting, Started, Performed };
 
   void AddBinding(InputBinding binding);
   void OnEnabled();
@@ -92,8 +93,11 @@ class InputAction {
   std::vector<InputBinding> _bindings;
   std::vector<std::shared_ptr<const Source>> _sources;
   float _lastValue = 0;
-  bool _active = false;
+  Phase _phase = Phase::Waiting;
+  bool _waitForRelease = false;
 };
+
+class InputActionAsset;
 
 class InputActionMap {
  public:
