@@ -53,7 +53,7 @@ void InputField::EndEdit() { onEndEdit.Raise(_text); }
 void InputField::LateUpdate() {
   if (Text* t = textComponent.get()) t->SetPlainText(_text);
   if (Text* p = placeholder.get()) p->SetEnabled(_text.empty() && !isFocused());
-  UiImage* c = caret.get();
+  Image* c = caret.get();
   if (!c) return;
   const bool focused = isFocused();
   _blink += Time::unscaledDeltaTime();

@@ -4,9 +4,9 @@
 /// and raises `onEndEdit`. What is typed is shown as plain text, never read for tags.
 #include <string>
 
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_image.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ class InputField : public Selectable {
   int maxLength = 0;  // characters; 0 for no limit
   Ref<Text> textComponent;
   Ref<Text> placeholder;  // shown while empty
-  Ref<UiImage> caret;
+  Ref<Image> caret;
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
 

@@ -5,8 +5,8 @@ namespace engine {
 void ProgressBar::SetValue(float v) { _value = Clamp01(v); }
 
 void ProgressBar::LateUpdate() {
-  if (UiImage* f = fill.get()) {
-    f->type = UiImage::Type::Filled;
+  if (Image* f = fill.get()) {
+    f->type = Image::Type::Filled;
     f->fillAmount = _value;
   }
   if (Text* t = valueText.get()) t->SetFormatted(valueFormat, _value * 100.0F);

@@ -2,14 +2,14 @@
 /// A bar that fills from the left as `value` goes from 0 to 1, with an optional label ("{0}" gets the percentage).
 #include <string>
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_image.h"
 
 namespace engine {
 
 class ProgressBar : public Component {
  public:
-  Ref<UiImage> fill;
+  Ref<Image> fill;
   Ref<Text> valueText;
   std::string valueFormat = "{0:0}%";
 

@@ -49,9 +49,9 @@ void Slider::OnDrag(const PointerEventData& e) {
 
 void Slider::LateUpdate() {
   const float t = normalizedValue();
-  if (UiImage* f = fill.get()) {
-    f->type = UiImage::Type::Filled;
-    f->fillMethod = UiImage::FillMethod::Horizontal;
+  if (Image* f = fill.get()) {
+    f->type = Image::Type::Filled;
+    f->fillMethod = Image::FillMethod::Horizontal;
     f->fillAmount = t;
   }
   if (RectTransform* h = handle.get()) {

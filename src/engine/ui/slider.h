@@ -3,9 +3,9 @@
 /// whole numbers only. Shows itself through a horizontally filled image and a handle; a value label is optional.
 #include <string>
 
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_image.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ class Slider : public Selectable {
   bool wholeNumbers = false;
   Event<float> onValueChanged;
 
-  Ref<UiImage> fill;          // fill amount follows the value
+  Ref<Image> fill;            // fill amount follows the value
   Ref<RectTransform> handle;  // rides along the track
   Ref<Text> valueText;        // optional: the value through `valueFormat`
   std::string valueFormat = "{0}";

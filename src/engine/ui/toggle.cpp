@@ -35,7 +35,7 @@ void Switch::Update() {
     const float inset = 6;
     k->anchoredPosition = {Lerp(inset, -inset, _knob), 0};
   }
-  if (UiImage* t = track.get()) t->color = Lerp(offColor, onColor, _knob);
+  if (Image* t = track.get()) t->color = Lerp(offColor, onColor, _knob);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 /// On/off controls. `Toggle` flips on a tap and shows its check mark while on; `Switch` is a toggle drawn as a
 /// track with a knob that slides across in about 0.2 s, the track taking the accent colour while on.
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/ui_image.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ class Toggle : public Selectable {
 class Switch : public Toggle {
  public:
   Ref<RectTransform> knob;  // slides inside the control's rectangle
-  Ref<UiImage> track;
+  Ref<Image> track;
   Color onColor{1, 0.25F, 0.1F, 1};
   Color offColor{1, 1, 1, 0.12F};
   float transitionSeconds = 0.2F;

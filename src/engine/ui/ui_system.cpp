@@ -6,12 +6,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/font_library.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_image.h"
 
 namespace engine {
 namespace {
@@ -77,7 +77,7 @@ void UiSystem::Visit(GameObject& go, float alpha, bool interactable, bool blocks
   if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled()) clip = clip.Intersect(rt->screenRect());
 
   GraphicContext context{alpha, ClipVector(clip)};
-  auto* image = go.GetComponent<UiImage>();
+  auto* image = go.GetComponent<Image>();
   auto* shadow = go.GetComponent<DropShadow>();
   for (const auto& c : go.components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
@@ -462,9 +462,9 @@ void UiSystem::Populate(UiBatch& batch) {
   _wantsBlur = false;
   for (const Item& item : _items) {
     if (item.context.alpha <= 0) continue;
-    if (auto* image = dynamic_cast<UiImage*>(item.graphic); image && image->blurBackground) _wantsBlur = true;
+    if (auto* image = dynamic_cast<Image*>(item.graphic); image && image->blurBackground) _wantsBlur = true;
     if (item.shadow) {
-      auto* image = static_cast<UiImage*>(item.graphic);
+      auto* image = static_cast<Image*>(item.graphic);
       image->PopulateShadow(batch, item.context, *item.object->GetComponent<DropShadow>());
       continue;
     }

@@ -8,8 +8,8 @@
 namespace engine::WidgetKit {
 namespace {
 
-UiImage& Face(GameObject& go, Color color, float radius) {
-  auto& image = go.AddComponent<UiImage>();
+Image& Face(GameObject& go, Color color, float radius) {
+  auto& image = go.AddComponent<Image>();
   image.color = color;
   image.cornerRadius = radius;
   return image;
@@ -20,7 +20,7 @@ void Edge(Transform& parent, float radius, Color color) {
   RectTransform& rt = MakeElement(parent, "Edge", {0, 0});
   rt.Stretch();
   rt.ignoreLayout = true;
-  UiImage& edge = Face(rt.gameObject(), color, radius);
+  Image& edge = Face(rt.gameObject(), color, radius);
   edge.borderWidth = 2;
   edge.raycastTarget = false;
 }
@@ -49,11 +49,11 @@ RectTransform& MakeElement(Transform& parent, const std::string& name, Vector2 s
   return rt;
 }
 
-UiImage& MakePanel(Transform& parent, const std::string& name, Vector2 size) {
+Image& MakePanel(Transform& parent, const std::string& name, Vector2 size) {
   const Theme& theme = Theme::Get();
   RectTransform& rt = MakeElement(parent, name, size);
   Shadow(rt.gameObject(), 48, {0, 16}, 0.55F);
-  UiImage& panel = Face(rt.gameObject(), theme.panel, theme.cornerRadius);
+  Image& panel = Face(rt.gameObject(), theme.panel, theme.cornerRadius);
   panel.blurBackground = true;
   Edge(rt.transform(), theme.cornerRadius, theme.panelBorder);
   return panel;
@@ -91,7 +91,7 @@ Button& MakeButton(Transform& parent, const std::string& name, const std::string
   RectTransform& rt = MakeElement(parent, name, size);
   GameObject& go = rt.gameObject();
   if (accent) Shadow(go, 40, {0, 12}, 0.5F);
-  UiImage& face = Face(go, accent ? theme.accent : theme.surface, theme.cornerRadius);
+  Image& face = Face(go, accent ? theme.accent : theme.surface, theme.cornerRadius);
   if (accent) {
     face.gradient = {true, {1.08F, 1.08F, 1.08F, 1}, {0.82F, 0.82F, 0.82F, 1}, true};
   } else {
@@ -197,7 +197,7 @@ Toggle& MakeToggle(Transform& parent, const std::string& name, const std::string
   RowLabel(row, label, 80);
   RectTransform& box = MakeElement(row.transform(), "Box", {60, 60});
   box.anchorMin = box.anchorMax = box.pivot = {1, 0.5F};
-  UiImage& face = Face(box.gameObject(), theme.surface, 12);
+  Image& face = Face(box.gameObject(), theme.surface, 12);
   face.raycastTarget = false;
   Edge(box.transform(), 12, theme.textDim);
   RectTransform& mark = MakeElement(box.transform(), "Check", {60, 60});
@@ -224,11 +224,11 @@ Switch& MakeSwitch(Transform& parent, const std::string& name, const std::string
   RowLabel(row, label, 140);
   RectTransform& trackRt = MakeElement(row.transform(), "Track", {120, 64});
   trackRt.anchorMin = trackRt.anchorMax = trackRt.pivot = {1, 0.5F};
-  UiImage& track = Face(trackRt.gameObject(), theme.surface, 32);
+  Image& track = Face(trackRt.gameObject(), theme.surface, 32);
   track.raycastTarget = false;
   RectTransform& knobRt = MakeElement(trackRt.transform(), "Knob", {52, 52});
   Shadow(knobRt.gameObject(), 12, {0, 3}, 0.5F);
-  UiImage& knob = Face(knobRt.gameObject(), theme.text, 26);
+  Image& knob = Face(knobRt.gameObject(), theme.text, 26);
   knob.raycastTarget = false;
   sw.knob = &knobRt;
   sw.track = &track;
@@ -272,16 +272,16 @@ Slider& MakeSlider(Transform& parent, const std::string& name, const std::string
   RectTransform& bar = MakeElement(area.transform(), "Bar", {0, 12});
   bar.anchorMin = {0, 0.5F};
   bar.anchorMax = {1, 0.5F};
-  UiImage& back = Face(bar.gameObject(), theme.surfacePressed, 6);
+  Image& back = Face(bar.gameObject(), theme.surfacePressed, 6);
   back.raycastTarget = false;
   RectTransform& fillRt = MakeElement(bar.transform(), "Fill", {0, 0});
   fillRt.Stretch();
-  UiImage& fill = Face(fillRt.gameObject(), theme.accent, 6);
+  Image& fill = Face(fillRt.gameObject(), theme.accent, 6);
   fill.raycastTarget = false;
   fill.gradient = {true, {0.75F, 0.75F, 0.75F, 1}, {1.1F, 1.1F, 1.1F, 1}, false};
   RectTransform& handle = MakeElement(area.transform(), "Handle", {44, 44});
   Shadow(handle.gameObject(), 14, {0, 3}, 0.6F);
-  UiImage& knob = Face(handle.gameObject(), theme.text, 22);
+  Image& knob = Face(handle.gameObject(), theme.text, 22);
   knob.raycastTarget = false;
   slider.fill = &fill;
   slider.handle = &handle;
@@ -328,7 +328,7 @@ InputField& MakeInputField(Transform& parent, const std::string& name, const std
   const Theme& theme = Theme::Get();
   size.y = std::max(size.y, theme.touchTarget);
   RectTransform& root = MakeElement(parent, name, size);
-  UiImage& face = Face(root.gameObject(), Color{0, 0, 0, 0.45F}, theme.cornerRadius);
+  Image& face = Face(root.gameObject(), Color{0, 0, 0, 0.45F}, theme.cornerRadius);
   Edge(root.transform(), theme.cornerRadius, theme.textDim.WithAlpha(0.35F));
   auto& field = root.gameObject().AddComponent<InputField>();
   field.maxLength = maxLength;
@@ -348,7 +348,7 @@ InputField& MakeInputField(Transform& parent, const std::string& name, const std
   ph.color = theme.textDim;
   Text& text = textBox("Text");
   RectTransform& caretRt = MakeElement(root.transform(), "Caret", {4, theme.fontBody * 1.1F});
-  UiImage& caret = Face(caretRt.gameObject(), theme.accent, 2);
+  Image& caret = Face(caretRt.gameObject(), theme.accent, 2);
   caret.raycastTarget = false;
   field.textComponent = &text;
   field.placeholder = &ph;
@@ -362,7 +362,7 @@ ProgressBar& MakeProgressBar(Transform& parent, const std::string& name, Vector2
   Face(root.gameObject(), theme.surfacePressed, size.y * 0.5F).raycastTarget = false;
   RectTransform& fillRt = MakeElement(root.transform(), "Fill", {0, 0});
   fillRt.Stretch();
-  UiImage& fill = Face(fillRt.gameObject(), theme.accent, size.y * 0.5F);
+  Image& fill = Face(fillRt.gameObject(), theme.accent, size.y * 0.5F);
   fill.raycastTarget = false;
   fill.gradient = {true, {0.75F, 0.75F, 0.75F, 1}, {1.1F, 1.1F, 1.1F, 1}, false};
   auto& bar = root.gameObject().AddComponent<ProgressBar>();
@@ -373,7 +373,7 @@ ProgressBar& MakeProgressBar(Transform& parent, const std::string& name, Vector2
 Joystick& MakeJoystick(Transform& parent, const std::string& name, float diameter) {
   const Theme& theme = Theme::Get();
   RectTransform& root = MakeElement(parent, name, {diameter, diameter});
-  UiImage& pad = Face(root.gameObject(), theme.panel.WithAlpha(0.55F), diameter * 0.5F);
+  Image& pad = Face(root.gameObject(), theme.panel.WithAlpha(0.55F), diameter * 0.5F);
   pad.blurBackground = true;
   Edge(root.transform(), diameter * 0.5F, theme.panelBorder);
   auto& stick = root.gameObject().AddComponent<Joystick>();
@@ -382,7 +382,7 @@ Joystick& MakeJoystick(Transform& parent, const std::string& name, float diamete
   stick.movementRange = (diameter - knobSize) * 0.5F;
   RectTransform& knob = MakeElement(root.transform(), "Knob", {knobSize, knobSize});
   Shadow(knob.gameObject(), 24, {0, 6}, 0.6F);
-  UiImage& k = Face(knob.gameObject(), theme.text.WithAlpha(0.92F), knobSize * 0.5F);
+  Image& k = Face(knob.gameObject(), theme.text.WithAlpha(0.92F), knobSize * 0.5F);
   k.raycastTarget = false;
   k.gradient = {true, {1, 1, 1, 1}, {0.8F, 0.8F, 0.8F, 1}, true};
   stick.handle = &knob;
@@ -398,12 +398,12 @@ SteeringWheel& MakeSteeringWheel(Transform& parent, const std::string& name, flo
   RectTransform& rim = MakeElement(root.transform(), "Wheel", {diameter, diameter});
   rim.SetAnchor({0.5F, 0.5F});
   Shadow(rim.gameObject(), 30, {0, 8}, 0.5F);
-  UiImage& ring = Face(rim.gameObject(), theme.panel, diameter * 0.5F);
+  Image& ring = Face(rim.gameObject(), theme.panel, diameter * 0.5F);
   ring.borderWidth = diameter * 0.11F;
   ring.raycastTarget = false;
   RectTransform& edge = MakeElement(rim.transform(), "Edge", {0, 0});
   edge.Stretch();
-  UiImage& e = Face(edge.gameObject(), theme.textDim.WithAlpha(0.5F), diameter * 0.5F);
+  Image& e = Face(edge.gameObject(), theme.textDim.WithAlpha(0.5F), diameter * 0.5F);
   e.borderWidth = 2;
   e.raycastTarget = false;
   // Spokes and the top marker make the turn readable at a glance.
@@ -412,7 +412,7 @@ SteeringWheel& MakeSteeringWheel(Transform& parent, const std::string& name, flo
   Face(spoke.gameObject(), theme.panel, diameter * 0.04F).raycastTarget = false;
   RectTransform& hub = MakeElement(rim.transform(), "Hub", {diameter * 0.28F, diameter * 0.28F});
   hub.SetAnchor({0.5F, 0.5F});
-  UiImage& h = Face(hub.gameObject(), theme.panel, diameter * 0.14F);
+  Image& h = Face(hub.gameObject(), theme.panel, diameter * 0.14F);
   h.raycastTarget = false;
   Edge(hub.transform(), diameter * 0.14F, theme.panelBorder);
   RectTransform& mark = MakeElement(rim.transform(), "Marker", {diameter * 0.05F, diameter * 0.11F});

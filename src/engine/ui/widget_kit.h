@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/icon.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/progress_bar.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/steering_wheel.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/ui_image.h"
 
 namespace engine::WidgetKit {
 
@@ -27,7 +27,7 @@ Canvas& MakeCanvas(const std::string& name, int sortOrder = 0);
 /// An empty element.
 RectTransform& MakeElement(Transform& parent, const std::string& name, Vector2 size);
 /// A near-black translucent panel over the blurred frame, with the theme's corners and a soft shadow.
-UiImage& MakePanel(Transform& parent, const std::string& name, Vector2 size);
+Image& MakePanel(Transform& parent, const std::string& name, Vector2 size);
 Text& MakeLabel(Transform& parent, const std::string& name, const std::string& text, float fontSize, bool bold = false,
                 HorizontalAlign align = HorizontalAlign::Left);
 Icon& MakeIcon(Transform& parent, const std::string& name, const std::string& icon, float size);

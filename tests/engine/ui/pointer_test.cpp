@@ -126,7 +126,7 @@ TEST_F(PointerTest, ABlockingLayerStopsClicksAndCoversWhatIsBeneath) {
   auto& modal = Element("modal", {0.5F, 0.5F}, {0, 0});
   modal.Stretch();
   kit::MakePanel(modal.transform(), "dialog", {600, 300});
-  modal.gameObject().AddComponent<engine::UiImage>().color = {0, 0, 0, 0.5F};
+  modal.gameObject().AddComponent<engine::Image>().color = {0, 0, 0, 0.5F};
   EXPECT_TRUE(ui->IsCovered(button.gameObject()));
   EXPECT_EQ(ui->HitTest(ui->CenterOf(button.gameObject())), &modal.gameObject());
   Tap(button.gameObject());
@@ -150,7 +150,7 @@ TEST_F(PointerTest, ABlockingLayerStopsClicksAndCoversWhatIsBeneath) {
 
 TEST_F(PointerTest, PressLookReturnsToTheScreensOwnColourAndDisabledShowsFaded) {
   auto& button = kit::MakeButton(root(), "b", "B");
-  auto* face = button.GetComponent<engine::UiImage>();
+  auto* face = button.GetComponent<engine::Image>();
   const engine::Color selected{0.2F, 0.9F, 0.3F, 1};
   face->color = selected;  // a screen marks the selected item
   Frames(5);
@@ -198,7 +198,7 @@ TEST_F(PointerTest, EnterAndExitFollowFingersThatSlide) {
     void OnPointerExit(const engine::PointerEventData&) override { ++exits; }
   };
   auto& rt = Element("area", {0.5F, 0.5F}, {300, 300});
-  rt.gameObject().AddComponent<engine::UiImage>();
+  rt.gameObject().AddComponent<engine::Image>();
   auto& area = rt.gameObject().AddComponent<Area>();
   Down(7, {100, 100});
   Move(7, {960, 540});

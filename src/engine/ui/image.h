@@ -17,7 +17,11 @@ struct Gradient {
   bool vertical = true;
 };
 
-class UiImage : public Graphic {
+// The renderer's header has a pixel-readback type of the same name in `engine`; this inline namespace gives the
+// graphic a linker name of its own, so a program that has both keeps them apart. Code still writes engine::Image.
+inline namespace graphics {
+
+class Image : public Graphic {
  public:
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -26,6 +30,7 @@ class UiImage : public Graphic {
   float borderWidth = 0;            // reference px; > 0 draws only the outline
   float edgeSoftness = 0;           // reference px beyond the one-pixel edge; a glow when large
   std::shared_ptr<Texture> sprite;  // drawn tinted by `color`; none draws the colour alone
+  std::uint32_t texture = 0;        // a GL texture name made elsewhere (a render target), when there is no sprite
   Vector4 uvRect{0, 1, 1, 0};       // u, v of the top-left then the bottom-right corner (textures run bottom up)
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
@@ -41,4 +46,5 @@ class UiImage : public Graphic {
   void PopulateShadow(UiBatch& batch, const GraphicContext& context, const DropShadow& shadow) const;
 };
 
+}  // namespace graphics
 }  // namespace engine

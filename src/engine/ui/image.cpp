@@ -1,4 +1,4 @@
-#include "engine/ui/ui_image.h"
+#include "engine/ui/image.h"
 
 #include <algorithm>
 
@@ -9,7 +9,9 @@ Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
 
 }  // namespace
 
-void UiImage::Populate(UiBatch& batch, const GraphicContext& context) {
+inline namespace graphics {
+
+void Image::Populate(UiBatch& batch, const GraphicContext& context) {
   const RectTransform& rt = rectTransform();
   Rect r = rt.rect();
   Vector4 uv = uvRect;
@@ -46,9 +48,9 @@ void UiImage::Populate(UiBatch& batch, const GraphicContext& context) {
   q.uv = uv;
   if (blurBackground) {
     q.fill = UiFill::Blur;
-  } else if (sprite) {
+  } else if (sprite || texture != 0) {
     q.fill = UiFill::Texture;
-    q.texture = sprite->glId();
+    q.texture = sprite ? sprite->glId() : texture;
   }
   Color from = gradient.enabled ? gradient.from : color;
   Color to = gradient.enabled ? gradient.to : color;
@@ -70,7 +72,7 @@ void UiImage::Populate(UiBatch& batch, const GraphicContext& context) {
   batch.Add(q);
 }
 
-void UiImage::PopulateShadow(UiBatch& batch, const GraphicContext& context, const DropShadow& shadow) const {
+void Image::PopulateShadow(UiBatch& batch, const GraphicContext& context, const DropShadow& shadow) const {
   const RectTransform& rt = rectTransform();
   Rect r = rt.rect();
   r.x += shadow.offset.x - shadow.spread;
@@ -86,4 +88,5 @@ void UiImage::PopulateShadow(UiBatch& batch, const GraphicContext& context, cons
   batch.Add(q);
 }
 
+}  // namespace graphics
 }  // namespace engine
