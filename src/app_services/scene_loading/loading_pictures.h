@@ -10,7 +10,7 @@ namespace engine {
 inline namespace graphics {
 class Image;
 }  // namespace graphics
-}
+}  // namespace engine
 
 namespace SceneLoading {
 
