@@ -61,11 +61,12 @@ class UiSystem : public Module {
     bool enabled = false;
     Rect rect;  // window px
   };
-  /// The controls on screen (buttons, toggles, sliders...), in drawing order.
+  /// The controls on screen (buttons, toggles, sliders, and any object with its own pointer handler), in drawing
+  /// order.
   std::vector<ControlInfo> Controls();
   /// Every text a player can read now, in drawing order.
   std::vector<std::string> VisibleTexts();
-  /// A UI object by name that is active in the tree; controls are preferred to other objects.
+  /// A UI object by name that is active in the tree; objects that hear fingers are preferred to others.
   GameObject* FindControl(const std::string& name);
   /// The control whose label reads `text`, or the object of a visible label that reads it.
   GameObject* FindByText(const std::string& text);

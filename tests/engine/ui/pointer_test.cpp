@@ -262,6 +262,17 @@ TEST_F(PointerTest, ControlsListNamesLabelsStateAndRects) {
   EXPECT_FALSE(controls[1].enabled);
   EXPECT_NEAR(controls[0].rect.width, 320, 0.01F);
   EXPECT_EQ(ui->FindControl("online"), &online.gameObject());
+  // A screen's own handler on a plain object is a control too.
+  struct Pad : engine::Component, engine::PointerHandler {};
+  auto& pad = Element("pad", {0, 0}, {200, 200});
+  pad.gameObject().AddComponent<engine::Image>();
+  pad.gameObject().AddComponent<Pad>();
+  kit::MakeLabel(pad.transform(), "label", "Gas", 30);
+  controls = ui->Controls();
+  ASSERT_EQ(controls.size(), 3U);
+  EXPECT_EQ(controls[2].name, "pad");
+  EXPECT_EQ(controls[2].label, "GAS");
+  EXPECT_TRUE(controls[2].enabled);
   EXPECT_EQ(ui->FindByText("PLAY"), &play.gameObject());
   EXPECT_EQ(ui->FindControl("nothing"), nullptr);
 }
