@@ -128,7 +128,7 @@ void BuildRide(engine::Transform& root) {
   At(brake, {1, 1}, {-250, -50});
   auto& gas = kit::MakeHoldButton(root, "throttle", "arrow-up-bold", {190, 300}, {"Up", "W"});
   At(gas, {1, 1}, {-40, -50});
-  auto& handbrake = kit::MakeHoldButton(root, "handbrake", "car", {170, 120}, {"Space"});
+  auto& handbrake = kit::MakeHoldButton(root, "handbrake", "parking", {170, 120}, {"Space"});
   At(handbrake, {1, 1}, {-250, -300});
   auto& dash = kit::MakePanel(root, "dashboard", {420, 150});
   At(dash, {0.5F, 1}, {0, -40});
