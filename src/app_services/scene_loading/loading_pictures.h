@@ -7,8 +7,10 @@
 #include "engine/math/math.h"
 
 namespace engine {
+inline namespace graphics {
 class Image;
-}
+}  // namespace graphics
+}  // namespace engine
 
 namespace SceneLoading {
 
