@@ -106,8 +106,7 @@ struct GpuState {
   ProgramCache programs;
   RenderTarget scene;    // the 3D picture at the render scale
   RenderTarget msaa;     // multisampled 3D picture, resolved into scene or final
-  RenderTarget final;    // the full-size picture with overlays, shown and read back
-  RenderTarget capture;  // a screenshot's picture
+  RenderTarget capture;  // a screenshot's or read-back picture
   RenderTarget blur[2];
   std::shared_ptr<Texture> blurTexture;
   GLuint shadowFbo = 0;
@@ -125,7 +124,13 @@ struct GpuState {
   std::vector<float> particleVertices;
   int maxSamples = 0;
   bool blurMadeThisFrame = false;
-  RenderTarget* currentFinal = nullptr;
+  /// Where this frame's finished picture goes: the window (framebuffer 0) or the capture target.
+  struct Output {
+    GLuint fbo = 0;
+    int width = 0;
+    int height = 0;
+  } output;
+  bool drawing = false;
 
   void EnsureShadowMap(int size) {
     if (shadowMap && size == shadowSize) return;
@@ -289,20 +294,15 @@ void Renderer::OnDraw(float /*interpolation*/) {
 void Renderer::Render() {
   ++_frame;
   _gpu->blurMadeThisFrame = false;
-  _gpu->final.Ensure(_width, _height, 0, true);
-  RenderTo(_gpu->final.fbo, _width, _height, false);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _gpu->final.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  RenderTo(0, _width, _height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCapture) {
+void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
   GpuState& gpu = *_gpu;
   _stats = {};
-  RenderTarget& final = forCapture ? gpu.capture : gpu.final;
-  gpu.currentFinal = &final;
-  (void)framebuffer;
+  gpu.output = {framebuffer, width, height};
+  gpu.drawing = true;
 
   const QualityLevel& quality = QualitySettings::current();
   const float scale = Clamp(quality.renderScale * QualitySettings::resolutionScalingFactor(), 0.1F, 4.0F);
@@ -310,17 +310,18 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
   const int sceneH = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
   const int samples = std::min(quality.antiAliasing, gpu.maxSamples);
   const bool scaled = sceneW != width || sceneH != height;
-  RenderTarget* target = &final;
+  // Straight into the output when nothing needs resolving or scaling.
+  GLuint target = framebuffer;
   if (samples > 0) {
     gpu.msaa.Ensure(sceneW, sceneH, samples, true);
-    target = &gpu.msaa;
+    target = gpu.msaa.fbo;
   } else if (scaled) {
     gpu.scene.Ensure(sceneW, sceneH, 0, true);
-    target = &gpu.scene;
+    target = gpu.scene.fbo;
   }
 
   // Fixed state for the 3D passes; overlays may leave anything behind, so it is set every frame.
-  glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_STENCIL_TEST);
@@ -470,7 +471,7 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
       frame.shadowDistance = reach;
       frame.shadows = true;
       shadowMade = true;
-      glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, target);
     }
     glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, gpu.shadowMap);
@@ -519,7 +520,8 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
         glUniformMatrix4fv(sky->Location("u_inverseViewProj"), 1, GL_FALSE, &inverse[0][0]);
         glUniform3f(sky->Location("u_sunDiscColor"), settings.sunDiscColor.r, settings.sunDiscColor.g,
                     settings.sunDiscColor.b);
-        glUniform1f(sky->Location("u_sunDiscSize"), settings.sunDiscSize);
+        glUniform2f(sky->Location("u_sunDiscCos"), std::cos(settings.sunDiscSize * 1.25F),
+                    std::cos(settings.sunDiscSize));
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glBindVertexArray(gpu.emptyVao);
@@ -604,49 +606,50 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
   }
 
   // Resolve and scale the 3D picture into the final one.
-  if (target != &final) {
-    RenderTarget* from = target;
+  if (target != framebuffer) {
+    GLuint from = target;
     if (samples > 0 && scaled) {
       gpu.scene.Ensure(sceneW, sceneH, 0, false);
       glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.msaa.fbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.scene.fbo);
       glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, sceneW, sceneH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      from = &gpu.scene;
+      from = gpu.scene.fbo;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from->fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
   }
 
   // A blurred copy for panels that asked for one last frame, then the overlays.
   if (_blurRequestedFrame + 1 >= _frame && _blurRequestedFrame != 0) BlurredSceneTexture();
-  glBindFramebuffer(GL_FRAMEBUFFER, final.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   _overlays.Raise(OverlayTarget{width, height});
   glUseProgram(0);
   glBindVertexArray(0);
-  gpu.currentFinal = nullptr;
+  gpu.drawing = false;
 }
 
 std::shared_ptr<Texture> Renderer::BlurredSceneTexture() {
   GpuState& gpu = *_gpu;
   _blurRequestedFrame = _frame;
   if (gpu.blurMadeThisFrame && gpu.blurTexture) return gpu.blurTexture;
-  RenderTarget* source = gpu.currentFinal ? gpu.currentFinal : &gpu.final;
-  if (!source->fbo) return gpu.blurTexture;
-  const int w = std::max(1, source->width / kBlurDownsample);
-  const int h = std::max(1, source->height / kBlurDownsample);
+  // Outside a frame there is no picture to blur yet; the next frame makes it.
+  if (!gpu.drawing) return gpu.blurTexture;
+  const GpuState::Output source = gpu.output;
+  const int w = std::max(1, source.width / kBlurDownsample);
+  const int h = std::max(1, source.height / kBlurDownsample);
   GLint previousFbo = 0;
   GLint viewport[4];
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
   glGetIntegerv(GL_VIEWPORT, viewport);
   for (auto& t : gpu.blur) t.Ensure(w, h, 0, false);
 
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source->fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.blur[0].fbo);
-  glBlitFramebuffer(0, 0, source->width, source->height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBlitFramebuffer(0, 0, source.width, source.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   if (Program* blur = gpu.programs.Get("Hidden/Blur", {})) {
     glUseProgram(blur->id);
     glDisable(GL_DEPTH_TEST);
@@ -702,32 +705,29 @@ Image ReadTarget(GLuint fbo, int width, int height) {
 }
 }  // namespace
 
-Image Renderer::ReadPixels() {
-  if (!_gpu->final.fbo) Render();
-  return ReadTarget(_gpu->final.fbo, _gpu->final.width, _gpu->final.height);
+Image Renderer::ReadPixels() { return RenderImage(1); }
+
+Image Renderer::RenderImage(int scale) {
+  const int w = _width * scale, h = _height * scale;
+  _gpu->capture.Ensure(w, h, 0, true);
+  Screen::SetSize(w, h);
+  RenderTo(_gpu->capture.fbo, w, h);
+  Screen::SetSize(_width, _height);
+  Image image = ReadTarget(_gpu->capture.fbo, w, h);
+  if (scale > 1) _gpu->capture.Release();  // large; made again for the next capture
+  return image;
 }
 
 bool Renderer::CaptureScreenshot(const std::filesystem::path& path, int scale) {
   scale = Clamp(scale, 1, 4);
   const int w = _width * scale, h = _height * scale;
-  Image image;
-  if (scale == 1) {
-    image = ReadPixels();
-  } else {
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
-    if (w > maxSize || h > maxSize) {
-      Log::Error("Screenshot of {}x{} is larger than this device can draw", w, h);
-      return false;
-    }
-    _gpu->capture.Ensure(w, h, 0, true);
-    Screen::SetSize(w, h);
-    RenderTo(_gpu->capture.fbo, w, h, true);
-    Screen::SetSize(_width, _height);
-    image = ReadTarget(_gpu->capture.fbo, w, h);
-    _gpu->capture.Release();  // large; made again for the next capture
+  GLint maxSize = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
+  if (w > maxSize || h > maxSize) {
+    Log::Error("Screenshot of {}x{} is larger than this device can draw", w, h);
+    return false;
   }
-  return WritePng(path, image);
+  return WritePng(path, RenderImage(scale));
 }
 
 }  // namespace engine

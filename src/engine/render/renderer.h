@@ -1,7 +1,8 @@
 #pragma once
 /// Draws the scene each frame: for each camera by depth, the sun's shadow map, the opaque renderers culled by
 /// frustum and distance, the sky, the transparent renderers and particles back to front, then the overlays (UI)
-/// into the same target. Also takes screenshots and makes a blurred copy of the 3D picture for translucent panels.
+/// into the same target (the window, or an offscreen picture for screenshots and read-back). Also takes screenshots and
+/// makes a blurred copy of the 3D picture for translucent panels.
 ///
 /// Needs a current OpenGL ES 3.0 context (the Host makes one) for its whole life.
 #include <cstdint>
@@ -67,7 +68,7 @@ class Renderer : public Module {
   }
   void RemoveOverlay(SubscriptionId id) { _overlays.Remove(id); }
 
-  /// The last frame's picture, rows top to bottom.
+  /// The current view drawn now (scene and overlays, as the next frame would show it), rows top to bottom.
   Image ReadPixels();
   /// Renders the current view `scale` times larger (1 to 4) offscreen and writes it as a PNG; false with a log line
   /// when the file cannot be written.
@@ -79,7 +80,8 @@ class Renderer : public Module {
   const RenderStats& stats() const { return _stats; }
 
  private:
-  void RenderTo(unsigned framebuffer, int width, int height, bool forCapture);
+  void RenderTo(unsigned framebuffer, int width, int height);
+  Image RenderImage(int scale);
 
   int _width;
   int _height;

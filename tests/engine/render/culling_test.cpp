@@ -118,10 +118,9 @@ TEST(Overlay, DrawsAfterTheSceneIntoTheSamePicture) {
   BuildTestScene();
   engine::Lifetime owner;
   std::shared_ptr<Texture> blurred;
-  int calls = 0;
+  std::vector<int> widths;
   f.renderer.AddOverlay(owner, [&](const OverlayTarget& target) {
-    ++calls;
-    EXPECT_EQ(target.width, 200 * calls);
+    widths.push_back(target.width);
     blurred = f.renderer.BlurredSceneTexture();
     // A green square in the top-left corner, over the sky.
     glEnable(GL_SCISSOR_TEST);
@@ -137,11 +136,11 @@ TEST(Overlay, DrawsAfterTheSceneIntoTheSamePicture) {
   ASSERT_TRUE(blurred);
   EXPECT_EQ(blurred->width(), 50);
   EXPECT_NE(blurred->glId(), 0U);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(widths, (std::vector<int>{200, 200}));  // the frame, then the read-back
 
   // A screenshot at scale 2 draws the overlay into the larger picture too.
   ASSERT_TRUE(f.renderer.CaptureScreenshot(f.dir.path() / "o.png", 2));
-  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(widths.back(), 400);
 }
 
 }  // namespace render_test
