@@ -352,6 +352,7 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
   frame.sunDir = sun ? sun->direction() : glm::normalize(settings.sunDirection);
   frame.sunColor = sun ? Rgb(sun->color) * sun->intensity : Rgb(settings.sunColor) * settings.sunIntensity;
   const bool sunCastsShadows = sun ? sun->shadows != LightShadows::None : true;
+  const bool softShadows = quality.softShadows && (!sun || sun->shadows == LightShadows::Soft);
   frame.shadowStrength = sun ? Clamp01(sun->shadowStrength) : 0.8F;
 
   bool shadowMade = false;
@@ -409,6 +410,7 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
         if (caster && castsShadow) gpu.casters.push_back({r, gm, s, m, nullptr, model, centreDistance});
         if (!visible) continue;
         std::vector<std::string> keywords(m->keywords().begin(), m->keywords().end());
+        if (softShadows) keywords.emplace_back("SOFT_SHADOWS");
         Program* p = gpu.programs.Get(m->shader(), keywords);
         if (!p) continue;
         (m->transparent() ? gpu.transparent : gpu.opaque).push_back({r, gm, s, m, p, model, centreDistance});
