@@ -197,6 +197,17 @@ TEST(Host, OnlyWebAndMailLinksOpen) {
   EXPECT_FALSE(Host::OpenURL("file:///etc/passwd"));
 }
 
+TEST(Host, WindowSizeFromTheCommandLine) {
+  HostOptions options;
+  EXPECT_TRUE(options.ParseSize("1920x1080"));
+  EXPECT_EQ(options.width, 1920);
+  EXPECT_EQ(options.height, 1080);
+  for (const char* bad : {"", "x", "1280", "1280x", "x720", "-5x10", "12x0", "99999x10", "1280x720x3", "12 x 7"}) {
+    EXPECT_FALSE(options.ParseSize(bad)) << bad;
+  }
+  EXPECT_EQ(options.width, 1920);  // untouched by the bad ones
+}
+
 TEST(Host, ClipboardRoundTrip) {
   Host host(HostOptions{"test", 64, 64});
   Host::SetClipboardText("ZARVO-CODE");
