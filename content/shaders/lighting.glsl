@@ -1,4 +1,5 @@
-// Per-object transforms and the sun's shadow, for the lit shaders.
+// Per-object transforms, the vertex stage and the sun's shadow, for the lit shaders: each adds only its fragment
+// stage's main.
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_shadowMatrix;
@@ -22,6 +23,7 @@ void LitVertex() {
   v_color = a_color;
   gl_Position = u_viewProj * world;
 }
+void main() { LitVertex(); }
 #endif
 
 #ifdef FRAGMENT
@@ -29,6 +31,13 @@ in vec3 v_worldPos;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
+out vec4 o_color;
+
+// The interpolated normal, turned toward the viewer on the back of a double-sided surface.
+vec3 SurfaceNormal() {
+  vec3 n = normalize(v_normal);
+  return gl_FrontFacing ? n : -n;
+}
 
 // 1 in light, toward 1 - strength in shadow. Four hardware-filtered taps give a soft edge when the quality level
 // asks for it; otherwise two. A surface turned away
