@@ -388,7 +388,8 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
         ++_stats.renderersCulled;
         continue;
       }
-      GpuMesh* gm = UploadMesh(mesh);
+      const bool useFar = r->farMesh && distance > r->farDistance;
+      GpuMesh* gm = UploadMesh(useFar ? *r->farMesh : mesh);
       if (!gm) continue;
       if (visible) {
         r->_visibleFrame = _frame;

@@ -68,6 +68,22 @@ TEST(Culling, FrustumDistanceAndLayers) {
   EXPECT_FALSE(ahead.isVisible());
 }
 
+TEST(Culling, FarModelStandsInBeyondItsDistance) {
+  RenderFixture f(160, 90);
+  auto m = std::make_shared<Material>("Standard");
+  LookingForward();
+  MeshRenderer& r = BoxAt({0, 0, 30}, m);
+  r.GetComponent<MeshFilter>()->SetSharedMesh(Primitives::Sphere(0.5F, 24, 12));
+  r.farMesh = Primitives::Box();
+  r.farDistance = 40;
+  testing_support::RunFrames(*f.app, 1);
+  const int nearTriangles = f.renderer.stats().triangles;
+  r.transform().SetPosition({0, 0, 80});
+  testing_support::RunFrames(*f.app, 1);
+  EXPECT_EQ(f.renderer.stats().triangles, 12);  // the box stands in for the sphere
+  EXPECT_GT(nearTriangles, 12 * 10);
+}
+
 TEST(Culling, MainCameraIsTheTaggedOne) {
   RenderFixture f(64, 64);
   GameObject& a = CreateGameObject("First");
