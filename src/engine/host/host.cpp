@@ -127,6 +127,7 @@ Host::Host(HostOptions options) : _impl(new Impl) {
   // away the driver's own bookkeeping, and the next window would load it again at once.
   SDL_GL_LoadLibrary(nullptr);
   _offscreen = SDL_GetCurrentVideoDriver() && std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
+  SDL_StartTextInput();  // typed text reaches input fields as TextEvents
   _impl->swapInterval = QualitySettings::vSyncCount();
   SDL_GL_SetSwapInterval(_impl->swapInterval);
 }
