@@ -18,6 +18,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/shadow_view.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kBlurDownsample = 4;
 constexpr int kBlurPasses = 2;
-constexpr float kShadowMargin = 40;  // m the shadow volume reaches toward the sun beyond what it covers
 
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -415,27 +415,16 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
       }
     }
 
-    // The sun's shadow map, made once a frame for the first camera, covering the near part of its view.
-    frame.shadows = false;
-    if (quality.shadows && sunCastsShadows && !gpu.casters.empty() && (!shadowMade || camera == cameras.front())) {
+    // The sun's shadow map, made once a frame for the first camera that has casters, covering the near part of its
+    // view; later cameras use the same map.
+    if (!shadowMade && quality.shadows && sunCastsShadows && !gpu.casters.empty()) {
       const int size = std::max(quality.shadowMapSize, 64);
       gpu.EnsureShadowMap(size);
       const float reach = std::min(quality.shadowDistance, camera->farClipPlane);
-      const Vector3 forward = camera->transform().forward();
-      const Vector3 centre = frame.cameraPos + forward * (reach * 0.5F);
-      const float halfHeight = std::tan(camera->fieldOfView * kDeg2Rad * 0.5F) * reach;
-      const float radius = glm::length(Vector3{halfHeight * aspect, halfHeight, reach * 0.5F});
-      const Vector3 dir = frame.sunDir;
-      const Vector3 up = std::abs(dir.y) > 0.99F ? kForward : kUp;
-      Matrix4 lightView = glm::lookAt(centre - dir * (radius + kShadowMargin), centre, up);
-      // Snapping the centre to whole texels keeps shadow edges from crawling as the camera moves.
-      const float texel = 2 * radius / static_cast<float>(size);
-      Vector4 origin = lightView * Vector4(0, 0, 0, 1);
-      const Vector2 snap{std::round(origin.x / texel) * texel - origin.x,
-                         std::round(origin.y / texel) * texel - origin.y};
-      lightView = glm::translate(Matrix4(1), Vector3(snap, 0)) * lightView;
-      const Matrix4 lightProj = glm::ortho(-radius, radius, -radius, radius, 0.1F, 2 * radius + 2 * kShadowMargin);
-      const Matrix4 lightViewProj = lightProj * lightView;
+      const ShadowView shadowView = FitShadowView(frame.cameraPos, camera->transform().forward(), camera->fieldOfView,
+                                                  aspect, reach, frame.sunDir, size);
+      const Matrix4& lightViewProj = shadowView.viewProj;
+      const float texel = shadowView.texel;
       const Frustum lightFrustum(lightViewProj);
 
       glBindFramebuffer(GL_FRAMEBUFFER, gpu.shadowFbo);
@@ -469,10 +458,10 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
       frame.shadowTexel = Vector2{1.0F / static_cast<float>(size)};
       frame.shadowNormalOffset = texel * 1.5F;
       frame.shadowDistance = reach;
-      frame.shadows = true;
       shadowMade = true;
       glBindFramebuffer(GL_FRAMEBUFFER, target);
     }
+    frame.shadows = shadowMade;
     glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, gpu.shadowMap);
     glActiveTexture(GL_TEXTURE0);
@@ -558,28 +547,9 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
       std::vector<std::string> keywords(m.keywords().begin(), m.keywords().end());
       Program* p = gpu.programs.Get(additive ? "Particles/Additive" : "Particles/Alpha", keywords);
       if (!p) continue;
-      const bool world = ps->simulationSpace == ParticleSimulationSpace::World;
-      const Matrix4 toWorld = world ? Matrix4(1) : ps->transform().localToWorldMatrix();
       auto& v = gpu.particleVertices;
       v.clear();
-      // Two triangles a particle: position (3), uv (2), colour (4).
-      for (const auto& particle : ps->particles()) {
-        const float life = Clamp01(particle.age / particle.lifetime);
-        const float sizeK = ps->sizeOverLifetime.length() > 0 ? ps->sizeOverLifetime.Evaluate(life) : 1.0F;
-        const float alphaK = ps->alphaOverLifetime.length() > 0 ? ps->alphaOverLifetime.Evaluate(life) : 1.0F;
-        const float half = particle.size * sizeK * 0.5F;
-        const float angle = particle.rotation * kDeg2Rad;
-        const Vector3 r = (right * std::cos(angle) + upAxis * std::sin(angle)) * half;
-        const Vector3 u = (upAxis * std::cos(angle) - right * std::sin(angle)) * half;
-        const Vector3 c = Vector3(toWorld * Vector4(particle.position, 1));
-        const Color col = particle.color;
-        const Vector3 corners[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
-        const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (const int i : {0, 1, 2, 0, 2, 3}) {
-          v.insert(v.end(),
-                   {corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y, col.r, col.g, col.b, col.a * alphaK});
-        }
-      }
+      ps->AppendBillboards(right, upAxis, v);
       glUseProgram(p->id);
       SetFrameUniforms(*p, frame);
       SetMaterialUniforms(*p, m, gpu.white);
