@@ -73,8 +73,10 @@ class Renderer : public Module {
   /// Renders the current view `scale` times larger (1 to 4) offscreen and writes it as a PNG; false with a log line
   /// when the file cannot be written.
   bool CaptureScreenshot(const std::filesystem::path& path, int scale = 1);
-  /// A downsampled, blurred copy of this frame's 3D picture, for translucent panels drawn in an overlay. Asking for
-  /// it makes it for this and the next frames while asked; it is updated once a frame before the overlays run.
+  /// A downsampled (a quarter on each side), blurred copy of this frame's 3D picture, for translucent panels drawn
+  /// in an overlay. It is made only in frames that ask: the first time an overlay asks, at once (which changes the
+  /// bound program, textures and vertex array: ask before setting them), and while asked, before the overlays run.
+  /// Outside a frame it returns the last one made, or nullptr.
   std::shared_ptr<Texture> BlurredSceneTexture();
 
   const RenderStats& stats() const { return _stats; }
