@@ -13,9 +13,7 @@
 
 namespace engine {
 class AsyncOperation;
-inline namespace graphics {
 class Image;
-}  // namespace graphics
 class ProgressBar;
 class Text;
 class UIAnimator;

@@ -7,9 +7,7 @@
 #include "engine/math/math.h"
 
 namespace engine {
-inline namespace graphics {
 class Image;
-}  // namespace graphics
 }  // namespace engine
 
 namespace SceneLoading {

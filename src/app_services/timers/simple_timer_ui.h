@@ -10,9 +10,7 @@
 
 namespace engine {
 class Text;
-inline namespace graphics {
 class Image;
-}  // namespace graphics
 }  // namespace engine
 
 namespace Timers {

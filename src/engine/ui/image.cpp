@@ -9,7 +9,6 @@ Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
 
 }  // namespace
 
-inline namespace graphics {
 
 void Image::Populate(UiBatch& batch, const GraphicContext& context) {
   const RectTransform& rt = rectTransform();
@@ -88,5 +87,4 @@ void Image::PopulateShadow(UiBatch& batch, const GraphicContext& context, const 
   batch.Add(q);
 }
 
-}  // namespace graphics
 }  // namespace engine

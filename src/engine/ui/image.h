@@ -17,10 +17,6 @@ struct Gradient {
   bool vertical = true;
 };
 
-// The renderer's header has a pixel-readback type of the same name in `engine`; this inline namespace gives the
-// graphic a linker name of its own, so a program that has both keeps them apart. Code still writes engine::Image.
-inline namespace graphics {
-
 class Image : public Graphic {
  public:
   enum class Type { Simple, Filled };
@@ -46,5 +42,4 @@ class Image : public Graphic {
   void PopulateShadow(UiBatch& batch, const GraphicContext& context, const DropShadow& shadow) const;
 };
 
-}  // namespace graphics
 }  // namespace engine
