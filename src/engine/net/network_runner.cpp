@@ -15,6 +15,13 @@ constexpr double kClockSnapSeconds = 0.5;
 constexpr double kClockFollowRate = 0.05;
 // After a long stall, catch up by running at most this many ticks in one Update.
 constexpr std::int64_t kMaxTicksPerUpdate = 4;
+// A local tick runs this much before its state has to reach the relay for the relay's tick of the same moment.
+// How far ahead of the relay's tick a client runs its own: its states should reach the relay this much before the
+// relay sends them on. The client learns how early they arrive from the relay and steers its lead by it.
+constexpr double kTickMarginSeconds = 0.003;
+constexpr double kLeadFollowRate = 0.2;
+constexpr double kMaxTickLeadSeconds = 1.0;
+constexpr double kIntervalFollowRate = 0.1;
 
 }  // namespace
 
@@ -228,6 +235,12 @@ void NetworkRunner::Update() {
     _phase = Phase::Connecting;
   }
 
+  const double now = LocalSeconds();
+  if (_lastUpdateAt > 0) {
+    _updateInterval += (std::min(now - _lastUpdateAt, kDeltaTime) - _updateInterval) * kIntervalFollowRate;
+  }
+  _lastUpdateAt = now;
+
   _transport->Service(0, [this](const TransportEvent& e) {
     if (_phase == Phase::ShutDown) return;
     switch (e.kind) {
@@ -292,6 +305,7 @@ void NetworkRunner::Handle(const SessionJoined& m) {
   _clockKnown = false;
   ObserveClock(m.time);
   _localTick = static_cast<std::int64_t>(m.tick);
+  _tickLead = _transport->RoundTripMs(_peer) / 1000.0 + kTickMarginSeconds;
   _lastRelayTick = static_cast<std::int64_t>(m.tick);
   _snapshotPending = m.objectCount;
   if (_snapshotPending == 0) FinishJoin();
@@ -360,9 +374,13 @@ void NetworkRunner::Handle(const net::Tick& m) {
   if (tick <= _lastRelayTick) return;  // late: something newer already came
   _lastRelayTick = tick;
   ObserveClock(m.time);
-  for (const ObjectState& s : m.objects) {
+  for (const TickedState& s : m.objects) {
     NetworkObject* object = FindObject(s.objectId);
-    if (!object || object->HasStateAuthority()) continue;
+    if (!object) continue;
+    if (object->HasStateAuthority()) {
+      ObserveArrival(s.arrivalSlack / 1e4);
+      continue;
+    }
     object->_state = s.state;
     object->_lastReceivedTick = tick;
   }
@@ -391,12 +409,19 @@ double NetworkRunner::SimulationTime() const {
 }
 
 void NetworkRunner::RunTicks() {
-  const auto due = static_cast<std::int64_t>(std::floor(SimulationTime() * kTickRate));
+  const auto due = static_cast<std::int64_t>(std::floor((SimulationTime() + _tickLead) * kTickRate));
   if (due - _localTick > kMaxTicksPerUpdate) _localTick = due - kMaxTicksPerUpdate;
   while (_localTick < due && _phase == Phase::InSession) {
     ++_localTick;
     networkTick.Raise(_localTick);
   }
+}
+
+void NetworkRunner::ObserveArrival(double slackSeconds) {
+  // Aim for states that reach the relay a margin before its tick, plus one Update interval, since a tick runs in
+  // the first Update after it is due.
+  const double target = kTickMarginSeconds + _updateInterval;
+  _tickLead = std::clamp(_tickLead + (target - slackSeconds) * kLeadFollowRate, 0.0, kMaxTickLeadSeconds);
 }
 
 void NetworkRunner::SendOwnStates() {

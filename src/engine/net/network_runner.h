@@ -183,6 +183,7 @@ class NetworkRunner {
   void SendReliable(const M& message);
   void ObserveClock(double relayTime);
   void RunTicks();
+  void ObserveArrival(double slackSeconds);
   void SendOwnStates();
   NetworkObject& AddObject(const ObjectSnapshot& snapshot);
   void RemoveObject(ObjectId id);
@@ -223,6 +224,9 @@ class NetworkRunner {
   double _clockOffset = 0;  // relay session time minus local seconds
   bool _clockKnown = false;
   mutable double _lastSimulationTime = 0;
+  double _lastUpdateAt = 0;    // local seconds
+  double _updateInterval = 0;  // smoothed seconds between Updates, at most one tick
+  double _tickLead = 0;        // seconds of session time by which local ticks run ahead of the relay's
   std::int64_t _localTick = 0;
   std::int64_t _lastRelayTick = -1;
   Bytes _scratch;
