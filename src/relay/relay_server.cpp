@@ -258,10 +258,11 @@ void RelayServer::LeaveSession(Client& c) {
   Lobby& lobby = _lobbies[s->lobby];
   lobby.listChanged = true;
   if (s->members.empty()) {
+    const std::string lobbyName = s->lobby;
     std::erase(lobby.sessions, s);
-    _sessions.erase({s->lobby, s->name});
+    _sessions.erase({s->lobby, s->name});  // s is gone from here on
     --_stats.sessions;
-    if (lobby.members.empty() && lobby.sessions.empty()) _lobbies.erase(s->lobby);
+    if (lobby.members.empty() && lobby.sessions.empty()) _lobbies.erase(lobbyName);
     return;
   }
   // The leaver's objects stay, still under its authority, until a remaining player takes them over.
