@@ -38,10 +38,12 @@ struct GamepadEvent {
 };
 
 enum class DeviceChange { Added, Disconnected, Reconnected };
+enum class DeviceKind { Gamepad, Keyboard, Mouse, Touchscreen, Accelerometer };
 struct DeviceEvent {
   int deviceId = 0;
   std::string name;
   DeviceChange change = DeviceChange::Added;
+  DeviceKind kind = DeviceKind::Gamepad;
 };
 
 /// The app lost or regained the foreground (window focus); losing it lifts every finger.

@@ -102,6 +102,7 @@ void Application::RunFrame(double realDeltaSeconds) {
   }
   _time.interpolation =
       _time.fixedDeltaTime > 0 ? static_cast<float>(std::clamp(_time.accumulator / _time.fixedDeltaTime, 0.0, 1.0)) : 0;
+  for (auto& m : _modules) m.module->OnFixedStepsDone(_time.interpolation);
 
   RunPendingStarts();
   ForEachLive([](Component& c) { Guarded("Update", c, [&c] { c.Update(); }); });

@@ -4,8 +4,8 @@
 /// the game by making a new application on the same data folder.
 ///
 /// A frame: main-thread queue and scene loads, input, 0..n physics steps (components' FixedUpdate, then the modules'
-/// fixed step: wheels, solver, collision reports), Update, routines, LateUpdate, draw, end-of-frame routines,
-/// deferred destruction.
+/// fixed step: wheels, solver, collision reports), the modules' after-steps turn (interpolated poses), Update,
+/// routines, LateUpdate, draw, end-of-frame routines, deferred destruction.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -30,6 +30,9 @@ class Module {
   virtual void OnInput() {}
   /// After the components' FixedUpdate in each physics step, with the step length in seconds.
   virtual void OnFixedStep(float /*dt*/) {}
+  /// After the frame's physics steps (there may have been none) and before Update; `interpolation` is how far (0..1)
+  /// the clock is between the last physics step and the next.
+  virtual void OnFixedStepsDone(float /*interpolation*/) {}
   /// After LateUpdate; `interpolation` is how far (0..1) the clock is between the last physics step and the next.
   virtual void OnDraw(float /*interpolation*/) {}
   /// After the end-of-frame routines.
@@ -37,15 +40,15 @@ class Module {
 };
 
 struct TimeState {
-  double time = 0;                  // scaled seconds since start
-  double unscaledTime = 0;          // real seconds since start
-  float deltaTime = 0;              // scaled seconds of this frame
-  float unscaledDeltaTime = 0;      // real seconds of this frame
-  float fixedDeltaTime = 0.02F;     // physics step length, scaled seconds
-  double fixedTime = 0;             // scaled time of the last physics step
-  float timeScale = 1;              // 0 stops scaled time
-  float maximumDeltaTime = 0.1F;    // longest scaled frame the physics catches up on
-  float interpolation = 0;          // 0..1 between the last two physics steps
+  double time = 0;                // scaled seconds since start
+  double unscaledTime = 0;        // real seconds since start
+  float deltaTime = 0;            // scaled seconds of this frame
+  float unscaledDeltaTime = 0;    // real seconds of this frame
+  float fixedDeltaTime = 0.02F;   // physics step length, scaled seconds
+  double fixedTime = 0;           // scaled time of the last physics step
+  float timeScale = 1;            // 0 stops scaled time
+  float maximumDeltaTime = 0.1F;  // longest scaled frame the physics catches up on
+  float interpolation = 0;        // 0..1 between the last two physics steps
   std::uint64_t frameCount = 0;
   bool inFixedStep = false;
   double accumulator = 0;

@@ -1,0 +1,20 @@
+// Lamps: a dim lit surface that glows in its own colour as the emission grows.
+uniform vec4 _BaseColor;
+uniform vec4 _EmissionColor;
+
+#ifdef VERTEX
+void main() { LitVertex(); }
+#endif
+
+#ifdef FRAGMENT
+out vec4 o_color;
+void main() {
+  vec3 n = normalize(v_normal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 lit = Ambient(n) + u_sunColor * max(dot(n, -u_sunDir), 0.0) * SunShadow(n);
+  vec3 glow = _BaseColor.rgb * _EmissionColor.rgb * 0.25;
+  // Past full colour the glow runs toward white, as a bright lamp does.
+  vec3 color = _BaseColor.rgb * lit * 0.45 + glow + max(glow - 1.0, 0.0) * 0.3;
+  o_color = vec4(ApplyFog(color, v_worldPos), _BaseColor.a);
+}
+#endif

@@ -1,0 +1,93 @@
+#pragma once
+/// Draws the scene each frame: for each camera by depth, the sun's shadow map, the opaque renderers culled by
+/// frustum and distance, the sky, the transparent renderers and particles back to front, then the overlays (UI)
+/// into the same target. Also takes screenshots and makes a blurred copy of the 3D picture for translucent panels.
+///
+/// Needs a current OpenGL ES 3.0 context (the Host makes one) for its whole life.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/render/texture.h"
+#include "engine/scene/application.h"
+
+namespace engine {
+
+class Camera;
+
+/// Pixels read back from the screen: RGBA8, rows top to bottom.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+  Color At(int x, int y) const;  // y from the top
+};
+
+/// Counts of the last frame.
+struct RenderStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  int renderersDrawn = 0;
+  int renderersCulled = 0;
+  int shadowCasters = 0;
+};
+
+/// What an overlay draws into: the target's size in pixels (the GL viewport is set to it).
+struct OverlayTarget {
+  int width = 0;
+  int height = 0;
+};
+
+struct GpuState;
+
+class Renderer : public Module {
+ public:
+  /// Draws into the default framebuffer of `width` × `height` pixels (the window's drawable size).
+  Renderer(int width, int height);
+  ~Renderer() override;
+
+  void OnDraw(float interpolation) override;
+  /// Draws one frame now (OnDraw does this once a frame).
+  void Render();
+
+  /// The window's drawable size changed.
+  void SetDisplaySize(int width, int height);
+  int width() const { return _width; }
+  int height() const { return _height; }
+
+  /// Adds a pass drawn after the 3D scene into the same target (the UI); ends with its owner.
+  SubscriptionId AddOverlay(const Object& owner, std::function<void(const OverlayTarget&)> draw) {
+    return _overlays.Add(owner, std::move(draw));
+  }
+  SubscriptionId AddOverlay(const Lifetime& owner, std::function<void(const OverlayTarget&)> draw) {
+    return _overlays.Add(owner, std::move(draw));
+  }
+  void RemoveOverlay(SubscriptionId id) { _overlays.Remove(id); }
+
+  /// The last frame's picture, rows top to bottom.
+  Image ReadPixels();
+  /// Renders the current view `scale` times larger (1 to 4) offscreen and writes it as a PNG; false with a log line
+  /// when the file cannot be written.
+  bool CaptureScreenshot(const std::filesystem::path& path, int scale = 1);
+  /// A downsampled, blurred copy of this frame's 3D picture, for translucent panels drawn in an overlay. Asking for
+  /// it makes it for this and the next frames while asked; it is updated once a frame before the overlays run.
+  std::shared_ptr<Texture> BlurredSceneTexture();
+
+  const RenderStats& stats() const { return _stats; }
+
+ private:
+  void RenderTo(unsigned framebuffer, int width, int height, bool forCapture);
+
+  int _width;
+  int _height;
+  Event<const OverlayTarget&> _overlays;
+  RenderStats _stats;
+  std::unique_ptr<GpuState> _gpu;
+  std::uint64_t _blurRequestedFrame = 0;
+  std::uint64_t _frame = 0;
+};
+
+}  // namespace engine

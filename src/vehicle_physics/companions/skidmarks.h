@@ -1,0 +1,61 @@
+#pragma once
+/// Draws the tyre marks of every car in the scene: one strip mesh per ground material, each a ring of quads whose
+/// oldest segments are reused, so a long drift costs no allocation. Wheels feed it one point per physics step.
+#include <memory>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Mesh;
+}
+
+class Skidmarks : public engine::Component {
+ public:
+  /// The scene's drawer, made on first use.
+  static Skidmarks* Instance();
+
+  /// Adds a segment from the strip's previous point (`lastIndex`, -1 to start a strip) to `point`, lifted off the
+  /// ground along `normal`. Returns the new segment's index, or -1 (and nothing drawn) when `groundIndex` differs
+  /// from the one of the previous call, so a strip that crosses onto another surface starts afresh there.
+  int AddSkidMark(engine::Vector3 point, engine::Vector3 normal, float intensity, int lastIndex, int groundIndex,
+                  float width);
+
+  static constexpr int kMaxSegments = 1024;  // per ground material
+  static constexpr float kLift = 0.02F;      // m above the road, so marks never flicker into it
+  static constexpr float kMinSegmentLength = 0.25F;  // m; shorter steps extend the last segment's end instead
+
+  int segmentCount(int groundIndex) const;
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+
+ private:
+  struct Segment {
+    engine::Vector3 left{0}, right{0};  // this segment's end edge
+    engine::Vector3 point{0}, normal{0};
+    float intensity = 0;
+    int previous = -1;
+    std::uint32_t generation = 0;          // grows each time the slot is reused
+    std::uint32_t previousGeneration = 0;  // the previous slot's generation when this one was laid
+  };
+  struct Strip {
+    std::vector<Segment> segments;
+    int next = 0;
+    int count = 0;
+    bool dirty = false;
+    std::shared_ptr<engine::Mesh> mesh;
+    engine::Ref<engine::GameObject> holder;
+    // Scratch kept so that rebuilding the mesh reuses its memory.
+    std::vector<engine::Vector3> vertices, normals;
+    std::vector<engine::Color> colors;
+    std::vector<std::uint32_t> triangles;
+  };
+  Strip& StripFor(int groundIndex);
+  void Rebuild(Strip& strip, int groundIndex);
+
+  std::vector<Strip> _strips;
+  int _lastGroundIndex = -1;
+};
