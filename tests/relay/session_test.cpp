@@ -220,11 +220,14 @@ TEST(RelaySession, StateOfEveryTickArrivesOnceClientsHaveFoundTheirPhase) {
 
   std::set<int> seen;
   const int from = static_cast<int>(a.runner.Tick());
-  PumpUntil({&a, &b}, [&] {
-    TestState s;
-    if (b.Remote()[0]->ReadStateRecord(s)) seen.insert(s.tick);
-    return false;
-  }, 2.0);
+  PumpUntil(
+      {&a, &b},
+      [&] {
+        TestState s;
+        if (b.Remote()[0]->ReadStateRecord(s)) seen.insert(s.tick);
+        return false;
+      },
+      2.0);
   const int to = static_cast<int>(a.runner.Tick());
   const auto inRange = std::count_if(seen.begin(), seen.end(), [&](int t) { return t > from && t < to; });
   EXPECT_GE(inRange, (to - from - 1) * 9 / 10) << "of " << (to - from - 1) << " ticks published";

@@ -22,6 +22,8 @@ constexpr double kTickMarginSeconds = 0.003;
 constexpr double kLeadFollowRate = 0.2;
 constexpr double kMaxTickLeadSeconds = 1.0;
 constexpr double kIntervalFollowRate = 0.1;
+// A relay that has not answered a connect by then is not there. (The library alone would keep trying.)
+constexpr double kConnectTimeoutSeconds = 5.0;
 
 }  // namespace
 
@@ -160,16 +162,25 @@ void NetworkRunner::BeginConnect() {
     OnTransportLost(ShutdownReason::InvalidArguments);
     return;
   }
-  if (Transport::ResolveNumeric(*endpoint)) {
-    _phase = Phase::Resolving;
-    std::promise<std::optional<Address>> ready;
-    ready.set_value(Transport::ResolveNumeric(*endpoint));
-    _resolving = ready.get_future();
-  } else {
-    // A name lookup can take a while: it runs beside the frame loop and Update picks it up.
-    _phase = Phase::Resolving;
-    _resolving = std::async(std::launch::async, [e = *endpoint] { return Transport::Resolve(e); });
+  if (const std::optional<Address> numeric = Transport::ResolveNumeric(*endpoint)) {
+    ConnectTo(*numeric);
+    return;
   }
+  // A name lookup can take a while: it runs beside the frame loop and Update picks it up.
+  _phase = Phase::Resolving;
+  _resolving = std::async(std::launch::async, [e = *endpoint] { return Transport::Resolve(e); });
+}
+
+void NetworkRunner::ConnectTo(const Address& address) {
+  _transport = Transport::Open(1);
+  const std::optional<PeerId> peer = _transport ? _transport->Connect(address, kProtocolVersion) : std::nullopt;
+  if (!peer) {
+    OnTransportLost(ShutdownReason::Error);
+    return;
+  }
+  _peer = *peer;
+  _phase = Phase::Connecting;
+  _connectStartedAt = LocalSeconds();
 }
 
 void NetworkRunner::OnConnected() {
@@ -225,17 +236,15 @@ void NetworkRunner::Update() {
       OnTransportLost(ShutdownReason::ConnectionRefused);
       return;
     }
-    _transport = Transport::Open(1);
-    std::optional<PeerId> peer = _transport ? _transport->Connect(*address, kProtocolVersion) : std::nullopt;
-    if (!peer) {
-      OnTransportLost(ShutdownReason::Error);
-      return;
-    }
-    _peer = *peer;
-    _phase = Phase::Connecting;
+    ConnectTo(*address);
+    if (_phase != Phase::Connecting) return;
   }
 
   const double now = LocalSeconds();
+  if (_phase == Phase::Connecting && now - _connectStartedAt > kConnectTimeoutSeconds) {
+    OnTransportLost(ShutdownReason::ConnectionTimeout);
+    return;
+  }
   if (_lastUpdateAt > 0) {
     _updateInterval += (std::min(now - _lastUpdateAt, kDeltaTime) - _updateInterval) * kIntervalFollowRate;
   }
