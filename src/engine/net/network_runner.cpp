@@ -427,9 +427,9 @@ void NetworkRunner::RunTicks() {
 }
 
 void NetworkRunner::ObserveArrival(double slackSeconds) {
-  // Aim for states that reach the relay a margin before its tick, plus one Update interval, since a tick runs in
-  // the first Update after it is due.
-  const double target = kTickMarginSeconds + _updateInterval;
+  // A tick runs in the first Update after it is due, so its state leaves up to one Update interval late, half a
+  // one on average: aim the average half an interval early, and the latest still reaches the relay a margin early.
+  const double target = kTickMarginSeconds + _updateInterval / 2;
   _tickLead = std::clamp(_tickLead + (target - slackSeconds) * kLeadFollowRate, 0.0, kMaxTickLeadSeconds);
 }
 
