@@ -3,7 +3,8 @@
 //   relay.players            players in sessions during the measurement
 //   relay.rooms              sessions they were spread over
 //   relay.delivered_percent  states received of those that should have been
-//   relay.p99_ms             99th percentile of the time from a state's write by its owner to its arrival at another
+//   relay.p50_ms, p99_ms     median and 99th percentile of the time from a state's write by its owner to the
+//                            moment another player's Update sees it
 //   relay.cpu_percent        processor time of the relay thread (user and system) over wall time
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -14,7 +15,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -184,16 +184,8 @@ int main(int argc, char** argv) {
         mine[i]->Start();
         for (std::size_t j = 0; j <= i; ++j) mine[j]->Update();
       }
-      auto lastReport = Clock::now();
-      int loops = 0;
       while (!stop) {
         const auto loopStart = Clock::now();
-        if (++loops == 500 && std::getenv("ZARVO_BENCH_DETAIL")) {
-          std::fprintf(stderr, "thread %d loop %.2f ms\n", t,
-                       std::chrono::duration<double, std::milli>(loopStart - lastReport).count() / 500);
-          loops = 0;
-          lastReport = loopStart;
-        }
         for (BenchPlayer* p : mine) p->Update();
         // Each player polls every 4 ms or so: what is measured is the relay, not how late a frame picks a state up.
         std::this_thread::sleep_until(loopStart + std::chrono::milliseconds(4));
@@ -225,21 +217,21 @@ int main(int argc, char** argv) {
     received += p->received;
     latencies.insert(latencies.end(), p->latenciesMs.begin(), p->latenciesMs.end());
   }
+  double p50 = 0;
   double p99 = 0;
   if (!latencies.empty()) {
     auto at = latencies.begin() + static_cast<std::ptrdiff_t>(latencies.size() * 99 / 100);
     std::nth_element(latencies.begin(), at, latencies.end());
     p99 = *at;
-    if (std::getenv("ZARVO_BENCH_DETAIL")) {
-      std::sort(latencies.begin(), latencies.end());
-      for (int q : {10, 50, 90, 95, 98, 99})
-        std::fprintf(stderr, "p%d %.2f\n", q, latencies[latencies.size() * q / 100]);
-    }
+    auto median = latencies.begin() + static_cast<std::ptrdiff_t>(latencies.size() / 2);
+    std::nth_element(latencies.begin(), median, at);
+    p50 = *median;
   }
   std::printf("relay.players %ld\n", inSessions);
   std::printf("relay.rooms %d\n", (players + perRoom - 1) / perRoom);
   std::printf("relay.delivered_percent %.2f\n",
               published ? 100.0 * static_cast<double>(received) / static_cast<double>(published) : 0.0);
+  std::printf("relay.p50_ms %.2f\n", p50);
   std::printf("relay.p99_ms %.2f\n", p99);
   std::printf("relay.cpu_percent %.1f\n", 100.0 * cpuSeconds / measuredSeconds);
 
