@@ -8,7 +8,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 class VehiclePhysics;
 
 struct CarRigSpec {
@@ -30,10 +31,13 @@ struct CarRigSpec {
   float brakeTorque = 3000;     // N·m
   float counterSteeringFactor = 0.5F;
   int layer = 10;
+  bool useDamage = true;      // the body dents, sparks and crashes
+  bool withEngineSound = true;
+  engine::Color paint{0.85F, 0.2F, 0.12F};
 
   ZARVO_JSON_FIELDS(CarRigSpec, mass, bodySize, bodyCenter, comHeight, frontAxle, rearAxle, track, wheelRadius,
                     travel, spring, damper, targetPosition, maxEngineTorque, maxspeed, steerAngle, brakeTorque,
-                    counterSteeringFactor, layer)
+                    counterSteeringFactor, layer, useDamage, withEngineSound, paint)
 };
 
 namespace CarRig {
@@ -41,4 +45,8 @@ namespace CarRig {
 void Register(const std::string& name, const CarRigSpec& spec);
 /// Builds the car's parts on `root` (which should be inactive until it is wired).
 void Build(engine::GameObject& root, const CarRigSpec& spec);
+/// A plain lit box or cylinder (along x) under `parent`: the rig's stand-in body shell and tyres.
+engine::GameObject& AddBox(const char* name, engine::Transform& parent, engine::Vector3 size, engine::Color color);
+engine::GameObject& AddCylinder(const char* name, engine::Transform& parent, float radius, float width,
+                                engine::Color color);
 }  // namespace CarRig
