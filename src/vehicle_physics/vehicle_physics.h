@@ -77,6 +77,17 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   void KillEngine();
   void KillOrStartEngine();
   void Turbo() {}
+  /// The step work the controller runs in its physics step, in this order.
+  void Engine();
+  void Wheels();
+  void GearBox();
+  void Clutch();
+  void RevLimiter();
+  void NOS();
+  void Fuel();
+  void EngineHeat();
+  /// The torque-dependent divisor k of the drifting up-shift margin.
+  static float UpShiftTorqueDivisor(float maxEngineTorque);
 
   // --- Read-only state ---
   float horsePower() const { return maxEngineTorque * maxEngineRPM / 9549.0F * 1.36F; }
@@ -276,6 +287,7 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
+  friend struct VehiclePhysicsProbe;  // tests reach the assists through it
   /// The shared settings, looked up once per car.
   GlobalVehiclePhysicsSettings& Settings();
   float FixedStepLength() const;
@@ -289,15 +301,6 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   void CreateAudios();
   engine::Routine SpawnedNotice();
 
-  // Step work (drivetrain.cpp, gearbox.cpp).
-  void Engine();
-  void Wheels();
-  void GearBox();
-  void Clutch();
-  void RevLimiter();
-  void NOS();
-  void Fuel();
-  void EngineHeat();
 
   // Assists (assists.cpp).
   void SteeringAssistance();

@@ -87,6 +87,7 @@ class VehiclePhysicsWheelCollider : public VehiclePhysicsBase {
   void FixedUpdate() override;
 
  private:
+  friend struct VehiclePhysicsProbe;
   GlobalVehiclePhysicsSettings& Settings();
   VehiclePhysicsGroundMaterials& GroundMaterials();
   const GroundMaterialFrictions& Entry() const;

@@ -70,6 +70,7 @@ class WheelCollider : public engine::Component {
 
  private:
   friend class WheelSolverHost;
+  friend struct VehiclePhysicsProbe;
 
   bool _grounded = false;
   WheelHit _hit;
