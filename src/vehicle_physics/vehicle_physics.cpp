@@ -240,6 +240,10 @@ void VehiclePhysics::FixedUpdate() {
     const float yaw = static_cast<float>(direction) * _throttleInput * _steerInput * (1.5F - Clamp01(speed / 100));
     rigid->AddRelativeTorque(Vector3(0, yaw, 0), engine::ForceMode::Acceleration);
   }
-  if (engine::Transform* com = COM.get()) rigid->SetCenterOfMass(transform().InverseTransformPoint(com->position()));
+  if (engine::Transform* com = COM.get()) {
+    // Only a moved marker is written: setting the centre rebuilds the body's shape.
+    const Vector3 local = transform().InverseTransformPoint(com->position());
+    if (glm::length(local - rigid->centerOfMass()) > 1e-5F) rigid->SetCenterOfMass(local);
+  }
   rigid->AddRelativeForce(Vector3(0, -downForce * speed, 0), engine::ForceMode::Force);
 }
