@@ -51,7 +51,8 @@ void VehiclePhysics::InitDamage() {
       }
     }
   }
-  detachableParts = GetComponentsInChildren<DetachablePart>(true);
+  detachableParts.clear();
+  for (DetachablePart* part : GetComponentsInChildren<DetachablePart>(true)) detachableParts.emplace_back(part);
 }
 
 void VehiclePhysics::LoadOriginalMeshData() {
@@ -101,8 +102,8 @@ void VehiclePhysics::OnCollisionEnter(const engine::Collision& collision) {
     }
   }
 
-  for (DetachablePart* part : detachableParts) {
-    if (part && !part->destroyed()) part->OnCollision(collision);
+  for (const auto& part : detachableParts) {
+    if (part) part->OnCollision(collision);
   }
 
   CrashSound(collision);

@@ -209,8 +209,8 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   bool canGoReverseNow = false;
   float launched = 0;
   bool semiAutomaticGear = false;
-  engine::AudioSource* crashSound = nullptr;
-  engine::AudioSource* windSound = nullptr;
+  engine::Ref<engine::AudioSource> crashSound;
+  engine::Ref<engine::AudioSource> windSound;
   VehicleInputs inputs;
   float _throttleInput = 0, _brakeInput = 0, _steerInput = 0, _clutchInput = 0, _handbrakeInput = 0, _boostInput = 0;
   float _fuelInput = 0;
@@ -235,7 +235,7 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   int maximumContactSparkle = 5;
   std::vector<engine::Ref<engine::ParticleSystem>> contactSparkeList;
   engine::Ref<engine::GameObject> allContactParticles;
-  std::vector<DetachablePart*> detachableParts;
+  std::vector<engine::Ref<DetachablePart>> detachableParts;
   engine::Vector3 localVector{0};
   engine::Quaternion rot{1, 0, 0, 0};
   float oldRotation = 0;

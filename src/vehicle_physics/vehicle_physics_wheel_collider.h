@@ -53,13 +53,13 @@ class VehiclePhysicsWheelCollider : public VehiclePhysicsBase {
   float wheelRPM2Speed = 0;    // km/h of tyre surface, never negative
   float camber = 0, caster = 0, toe = 0;  // degrees
   float damagedCamber = 0, damagedCaster = 0, damagedToe = 0;
-  Skidmarks* skidmarksManager = nullptr;
+  engine::Ref<Skidmarks> skidmarksManager;
   int lastSkidmark = -1;
   float wheelSlipAmountForward = 0;
   float wheelSlipAmountSideways = 0;
   float totalSlip = 0;
   WheelFrictionCurve forwardFrictionCurve, sidewaysFrictionCurve;
-  engine::AudioSource* audioSource = nullptr;
+  engine::Ref<engine::AudioSource> audioSource;
   std::string audioClip;
   float audioVolume = 1;
   int groundIndex = 0;

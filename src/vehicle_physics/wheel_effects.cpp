@@ -110,7 +110,7 @@ void VehiclePhysicsWheelCollider::SkidMarks() {
 }
 
 void VehiclePhysicsWheelCollider::Audio() {
-  engine::AudioSource* source = audioSource;
+  engine::AudioSource* source = audioSource.get();
   if (!source) return;
   engine::Rigidbody* body = rigid();
   const float carSpeed = body ? glm::length(body->velocity()) : 0;

@@ -4,7 +4,10 @@
 #include "car_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "render_probe.h"
+#include "engine/physics/collider.h"
 #include "vehicle_physics/companions/chase_camera.h"
+#include "vehicle_physics/companions/detachable_trailer.h"
+#include "vehicle_physics/companions/engine_sound.h"
 #include "vehicle_physics/companions/skidmarks.h"
 #include "vehicle_physics/companions/vehicle_physics_scene_manager.h"
 #include "vehicle_physics/vehicle_physics_wheel_collider.h"
@@ -169,4 +172,50 @@ TEST(Effects, TheChaseCameraIsSmoothAt30And60FramesAndInSlowMotion) {
   EXPECT_LT(jerk30, 0.1F);
   EXPECT_LT(jerkSlow, 0.005F);
   EXPECT_LT(apart, 0.3F);
+}
+
+TEST(Effects, TheEngineNoteFollowsTheRevsAndSwitchesWithTheCar) {
+  CarWorld world;
+  world.AddGround();
+  VehiclePhysics& car = world.SpawnCar(0);
+  ASSERT_TRUE(car.engineSoundSystem);
+  auto* sound = car.engineSoundSystem->GetComponent<EngineSound>();
+  auto* source = car.engineSoundSystem->GetComponent<engine::AudioSource>();
+  ASSERT_NE(sound, nullptr);
+  car.inputs.SetThrottleInput(1);
+  world.Run(2);
+  EXPECT_NEAR(sound->currentRpm(), car.engineRPM, 300);
+  EXPECT_GT(sound->currentRpm(), 2000);
+  EXPECT_TRUE(source->isPlaying());
+  car.DeactivateEngineSound();
+  world.Run(0.1);
+  EXPECT_FALSE(source->isPlaying());
+  car.ActivateEngineSound();
+  world.Run(0.1);
+  EXPECT_TRUE(source->isPlaying());
+}
+
+TEST(Effects, ATrailerHitchesAndDetaches) {
+  CarWorld world;
+  world.AddGround();
+  VehiclePhysics& car = world.SpawnCar(0);
+  engine::GameObject& go = engine::CreateGameObject("Trailer");
+  go.transform().SetPosition({0, 0.8F, -4.8F});
+  go.AddComponent<engine::Rigidbody>().SetMass(300);
+  go.AddComponent<engine::BoxCollider>(engine::Vector3(0), engine::Vector3(1.6F, 0.8F, 2.5F));
+  auto& trailer = go.AddComponent<DetachableTrailer>();
+  trailer.hitch = {0, 0, 2.4F};
+  world.Run(0.5);
+  trailer.AttachTo(car);
+  EXPECT_EQ(car.attachedTrailer, &trailer);
+  car.inputs.SetThrottleInput(1);
+  world.Run(3);
+  const float gap = glm::length(go.transform().position() - car.transform().position());
+  std::printf("trailer %.2f m behind the car after 3 s of pulling\n", gap);
+  EXPECT_LT(gap, 6.5F) << "it came along";
+  car.DetachTrailer();
+  EXPECT_FALSE(trailer.attached());
+  EXPECT_EQ(car.attachedTrailer, nullptr);
+  world.Run(3);
+  EXPECT_GT(glm::length(go.transform().position() - car.transform().position()), gap + 5) << "it stayed behind";
 }
