@@ -57,7 +57,7 @@ void AddGround(float size, float tile) {
 }
 
 struct Result {
-  double microseconds;        // per frame of exactly one physics step
+  double microseconds;  // per frame of exactly one physics step
   double allocationsPerFrame;
   double allocationsPerStep;  // inside the physics step itself
 };

@@ -12,7 +12,6 @@
 
 using engine::Vector3;
 
-
 namespace CarRig {
 
 void Build(engine::GameObject& root, const CarRigSpec& spec) {

@@ -26,9 +26,10 @@ void VehiclePhysics::InitDamage() {
     for (engine::MeshFilter* filter : GetComponentsInChildren<engine::MeshFilter>(true)) {
       engine::Mesh* mesh = filter->mesh();
       if (!mesh || !mesh->isReadable) {
-        engine::Log::Error("Not deformable mesh detected. Mesh of the {} isReadable is false; Read/Write must be "
-                           "enabled in import settings for this model!",
-                           filter->gameObject().name());
+        engine::Log::Error(
+            "Not deformable mesh detected. Mesh of the {} isReadable is false; Read/Write must be "
+            "enabled in import settings for this model!",
+            filter->gameObject().name());
         continue;
       }
       bool underWheel = false;

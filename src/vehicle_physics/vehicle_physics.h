@@ -166,7 +166,7 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   engine::Ref<engine::GameObject> engineSoundSystem;
   engine::AnimationCurve engineTorqueCurve;  // N·m over rpm
   bool autoGenerateEngineRPMCurve = true;
-  float maxEngineTorque = 300;       // N·m
+  float maxEngineTorque = 300;  // N·m
   float maxEngineTorqueAtRPM = 5500;
   float minEngineRPM = 1000;
   float maxEngineRPM = 7000;
@@ -229,8 +229,8 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   float minimumVertDistanceForDamagedMesh = 0.002F;
   bool repairNow = false;
   bool repaired = true;
-  float maximumDamage = 0.5F;        // m
-  float minimumCollisionForce = 5;   // m/s
+  float maximumDamage = 0.5F;       // m
+  float minimumCollisionForce = 5;  // m/s
   float damageMultiplier = 1;
   int maximumContactSparkle = 5;
   std::vector<engine::Ref<engine::ParticleSystem>> contactSparkeList;
@@ -300,7 +300,6 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   void OtherVisuals();
   void CreateAudios();
   engine::Routine SpawnedNotice();
-
 
   // Assists (assists.cpp).
   void SteeringAssistance();

@@ -49,8 +49,8 @@ class VehiclePhysicsWheelCollider : public VehiclePhysicsBase {
   bool canHandbrake = false;
   float handbrakeMultiplier = 1;
   bool isFrontAxis = false;
-  float width = 0.275F;        // m of skid mark
-  float wheelRPM2Speed = 0;    // km/h of tyre surface, never negative
+  float width = 0.275F;                   // m of skid mark
+  float wheelRPM2Speed = 0;               // km/h of tyre surface, never negative
   float camber = 0, caster = 0, toe = 0;  // degrees
   float damagedCamber = 0, damagedCaster = 0, damagedToe = 0;
   engine::Ref<Skidmarks> skidmarksManager;

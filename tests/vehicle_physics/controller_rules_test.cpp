@@ -262,8 +262,8 @@ TEST(ControllerRules, GroundMaterialIndexRules) {
     const char* material;
     int index;
   };
-  for (const Case c : {Case{"Asphalt", 0}, Case{"WetGrass", 1}, Case{"Grass", 1}, Case{"Gravel", 4},
-                       Case{"Unknown", 0}}) {
+  for (const Case c :
+       {Case{"Asphalt", 0}, Case{"WetGrass", 1}, Case{"Grass", 1}, Case{"Gravel", 4}, Case{"Unknown", 0}}) {
     w.isGrounded = true;
     w.wheelHit.point = {1, 0, 1};
     w.wheelHit.material = engine::MakePhysicMaterial(c.material);

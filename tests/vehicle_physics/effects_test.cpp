@@ -3,8 +3,8 @@
 
 #include "car_fixture.h"
 #include "engine/audio/audio_source.h"
-#include "render_probe.h"
 #include "engine/physics/collider.h"
+#include "render_probe.h"
 #include "vehicle_physics/companions/chase_camera.h"
 #include "vehicle_physics/companions/detachable_trailer.h"
 #include "vehicle_physics/companions/engine_sound.h"
@@ -95,7 +95,8 @@ TEST(Effects, SlidesLeaveMarksSmokeAndSquealButStraightDrivingDoesNot) {
   world.Run(4);
   const int slideMarks = marks->segmentCount(0);
   std::printf("skid segments: %d after driving straight, %d after a 4 s slide; rear smoke %d, squeal volume %.2f\n",
-              straightMarks, slideMarks, render_probe::IsEmitting(rear.allWheelParticles[0].get()), rear.audioSource->volume);
+              straightMarks, slideMarks, render_probe::IsEmitting(rear.allWheelParticles[0].get()),
+              rear.audioSource->volume);
   EXPECT_EQ(straightMarks, 0);
   EXPECT_FALSE(straightSmoke);
   EXPECT_FALSE(straightSquealing);
@@ -111,7 +112,7 @@ TEST(Effects, SlidesLeaveMarksSmokeAndSquealButStraightDrivingDoesNot) {
 namespace {
 /// Where the camera is from the car, every 1/30 s of scaled time while the car drifts.
 std::vector<engine::Vector3> CameraPath(double dt, float timeScale, double seconds, float* worstStep,
-                                       float* travelled) {
+                                        float* travelled) {
   CarWorld world;
   world.AddGround(1000, 1000);
   VehiclePhysics& car = world.SpawnCar(0);
@@ -127,16 +128,19 @@ std::vector<engine::Vector3> CameraPath(double dt, float timeScale, double secon
   std::vector<float> steps;
   engine::Vector3 last = cam.transform().position();
   double sampled = 0;
-  world.Run(seconds, [&](double) {
-    const engine::Vector3 now = cam.transform().position();
-    steps.push_back(glm::length(now - last));
-    last = now;
-    sampled += dt * timeScale;
-    if (sampled >= 1.0 / 30 - 1e-9) {
-      sampled -= 1.0 / 30;
-      path.push_back(now - car.transform().position());
-    }
-  }, dt);
+  world.Run(
+      seconds,
+      [&](double) {
+        const engine::Vector3 now = cam.transform().position();
+        steps.push_back(glm::length(now - last));
+        last = now;
+        sampled += dt * timeScale;
+        if (sampled >= 1.0 / 30 - 1e-9) {
+          sampled -= 1.0 / 30;
+          path.push_back(now - car.transform().position());
+        }
+      },
+      dt);
   *travelled = 0;
   for (float step : steps) *travelled += step;
   if (worstStep) {
@@ -161,9 +165,10 @@ TEST(Effects, TheChaseCameraIsSmoothAt30And60FramesAndInSlowMotion) {
   for (std::size_t i = 0; i < std::min(at60.size(), at30.size()); ++i) {
     apart = std::max(apart, glm::length(at60[i] - at30[i]));
   }
-  std::printf("camera: frame-to-frame unevenness %.4f m at 60 fps, %.4f m at 30 fps, %.5f m at time scale 0.05; "
-              "its place behind the car differs by at most %.3f m between 30 and 60 fps\n",
-              jerk60, jerk30, jerkSlow, apart);
+  std::printf(
+      "camera: frame-to-frame unevenness %.4f m at 60 fps, %.4f m at 30 fps, %.5f m at time scale 0.05; "
+      "its place behind the car differs by at most %.3f m between 30 and 60 fps\n",
+      jerk60, jerk30, jerkSlow, apart);
   std::printf("camera travelled %.1f m, %.1f m and %.2f m\n", moved60, moved30, movedSlow);
   EXPECT_GT(moved60, 40);
   EXPECT_GT(moved30, 40);

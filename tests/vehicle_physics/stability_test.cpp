@@ -40,8 +40,8 @@ TEST(Stability, ABarrierStopsTheCarAt340) {
   car.rigid->SetVelocity({0, 0, 340 / 3.6F});
   float furthest = 0;
   world.Run(3, [&](double) { furthest = std::max(furthest, car.transform().position().z); });
-  std::printf("340 km/h into a 1 m barrier at z = 60: nose reached z = %.2f, car ended at z = %.2f\n",
-              furthest + 2.0F, car.transform().position().z);
+  std::printf("340 km/h into a 1 m barrier at z = 60: nose reached z = %.2f, car ended at z = %.2f\n", furthest + 2.0F,
+              car.transform().position().z);
   EXPECT_LT(furthest, 60.0F);
   EXPECT_LT(car.transform().position().z, 60.0F);
 }
@@ -65,9 +65,10 @@ TEST(Stability, AFastCarRunsStraightAt300OverMeshEdges) {
   });
   const float turned = std::fabs(engine::DeltaAngle(startYaw, car.transform().eulerAngles().y));
   const float sideways = std::fabs(car.transform().position().x - startX);
-  std::printf("fast car: 300 km/h after %.1f s; then 5 s at %.0f km/h: vertical speed up to %.3f m/s, yaw rate up to "
-              "%.4f rad/s, turned %.3f degrees, %.2f m sideways\n",
-              took, car.speed, maxVertical, maxYawRate, turned, sideways);
+  std::printf(
+      "fast car: 300 km/h after %.1f s; then 5 s at %.0f km/h: vertical speed up to %.3f m/s, yaw rate up to "
+      "%.4f rad/s, turned %.3f degrees, %.2f m sideways\n",
+      took, car.speed, maxVertical, maxYawRate, turned, sideways);
   EXPECT_LT(took, 60);
   EXPECT_LT(maxVertical, 0.3F) << "caught on a mesh edge";
   EXPECT_LT(maxYawRate, 0.05F);

@@ -23,8 +23,8 @@ class Skidmarks : public engine::Component {
   int AddSkidMark(engine::Vector3 point, engine::Vector3 normal, float intensity, int lastIndex, int groundIndex,
                   float width);
 
-  static constexpr int kMaxSegments = 1024;  // per ground material
-  static constexpr float kLift = 0.02F;      // m above the road, so marks never flicker into it
+  static constexpr int kMaxSegments = 1024;          // per ground material
+  static constexpr float kLift = 0.02F;              // m above the road, so marks never flicker into it
   static constexpr float kMinSegmentLength = 0.25F;  // m; shorter steps extend the last segment's end instead
 
   int segmentCount(int groundIndex) const;
