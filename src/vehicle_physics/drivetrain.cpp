@@ -80,9 +80,7 @@ void VehiclePhysics::Engine() {
   engineRPMRaw = Clamp(engineRPMRaw, 0.0F, maxEngineRPM + 400);
   engineRPM += (engineRPMRaw - engineRPM) * Clamp01(dt * 25 * Clamp(1 - z, 0.25F, 1.0F));
 
-  if (autoReverse()) {
-    canGoReverseNow = true;
-  } else if (_brakeInput < 0.5F && speed < 5) {
+  if (autoReverse() || (_brakeInput < 0.5F && speed < 5)) {
     canGoReverseNow = true;
   } else if (_brakeInput > 0 && rigid && transform().InverseTransformDirection(rigid->velocity()).z > 1) {
     canGoReverseNow = false;

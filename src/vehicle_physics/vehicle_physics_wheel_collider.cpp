@@ -212,7 +212,8 @@ void VehiclePhysicsWheelCollider::GetTerrainData() {
   alphamapHeight = data.alphamapHeight;
   mSplatmapData = data.alphamaps;
   const int cells = alphamapWidth * alphamapHeight;
-  mNumTextures = cells > 0 ? static_cast<float>(static_cast<int>(mSplatmapData.size()) / cells) : 0;
+  const int layers = cells > 0 ? static_cast<int>(mSplatmapData.size()) / cells : 0;  // whole layers only
+  mNumTextures = static_cast<float>(layers);
 }
 
 void VehiclePhysicsWheelCollider::ConvertToSplatMapCoordinate(Vector3 worldPosition, int& x, int& z) const {

@@ -12,7 +12,10 @@ std::atomic<long> gStepAllocations{0};
 const engine::TimeState* gWatched = nullptr;  // counts only inside this application's physics steps
 }  // namespace
 
-// Replaces the global allocator for this test program; it pairs malloc with free on purpose.
+// Replaces the global allocator for this test program; it pairs malloc with free on purpose. The address sanitizer
+// brings its own allocator, so there the count is not taken.
+#ifndef __SANITIZE_ADDRESS__
+#define ZARVO_COUNT_ALLOCATIONS 1
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   if (gWatched && gWatched->inFixedStep) gStepAllocations.fetch_add(1, std::memory_order_relaxed);
@@ -21,8 +24,12 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 TEST(Allocation, ASteadyStepAllocatesNothing) {
+#ifndef ZARVO_COUNT_ALLOCATIONS
+  GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
   car_testing::CarWorld world;
   world.AddGround(1000, 1000);
   std::vector<VehiclePhysics*> cars;

@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-class Collision;
+struct Collision;
 }
 class VehiclePhysics;
 
