@@ -17,6 +17,8 @@ pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 find_path(CEREAL_INCLUDE_DIR cereal/cereal.hpp REQUIRED)
 find_path(STB_INCLUDE_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# The distribution builds cpp-httplib as a shared library: its header only declares.
+find_library(HTTPLIB_LIBRARY cpp-httplib REQUIRED)
 
 add_library(zarvo_bullet INTERFACE)
 target_include_directories(zarvo_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
@@ -34,7 +36,7 @@ target_include_directories(zarvo_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 
 add_library(zarvo_httplib INTERFACE)
 target_include_directories(zarvo_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(zarvo_httplib INTERFACE Threads::Threads)
+target_link_libraries(zarvo_httplib INTERFACE ${HTTPLIB_LIBRARY} Threads::Threads)
 
 if(ZARVO_TESTS)
   find_package(GTest REQUIRED)

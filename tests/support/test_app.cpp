@@ -1,9 +1,11 @@
 #include "support/test_app.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 namespace testing_support {
 
@@ -27,6 +29,9 @@ engine::ApplicationOptions TestOptions(const std::filesystem::path& dataDir) {
   o.seed = 12345;
   o.simulatedWallClock = true;
   o.simulatedUtcTicks = engine::WallClock::kUnixEpochTicks + 1'800'000'000LL * engine::WallClock::kTicksPerSecond;
+  // The game's own configuration defaults, so that services read their keys as they do in a real run.
+  std::ifstream keys(std::filesystem::path(ZARVO_CONTENT_DIR) / "config" / "keys.json");
+  if (keys) o.config = engine::Config::FromSchema(nlohmann::json::parse(keys));
   return o;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 /// Authored data assets, loaded once by resource path from the content folder and kept for the run.
 /// "ContentHolders/Cars" reads <content>/ContentHolders/Cars.json into a T through its JSON field list.
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <typeindex>

@@ -4,7 +4,6 @@
 #include <cereal/archives/portable_binary.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
-
 #include <cstdint>
 #include <optional>
 #include <sstream>

@@ -50,7 +50,8 @@ void Config::Set(const std::string& key, const std::string& value) {
     throw ConfigError("bad value '" + value + "' for " + key + " (expected " + list + ")");
   }
   long long n = 0;
-  if (k.type == Type::Int && !ParseInt(value, n)) throw ConfigError("bad value '" + value + "' for " + key + " (expected a whole number)");
+  if (k.type == Type::Int && !ParseInt(value, n))
+    throw ConfigError("bad value '" + value + "' for " + key + " (expected a whole number)");
   if (k.type == Type::Bool && value != "true" && value != "false")
     throw ConfigError("bad value '" + value + "' for " + key + " (expected true or false)");
   k.value = value;

@@ -1,10 +1,9 @@
 #pragma once
 /// The game's configuration keys. Each key has a default in the repository's key file; config.json in the data folder
 /// and then --set KEY=VALUE override it. An unknown key or a value outside a key's choices is a ConfigError.
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -2,7 +2,6 @@
 /// JSON field lists for plain records and assets. Reading overwrites only the fields that the JSON names, so the same
 /// code loads an authored asset and lays a remote-configuration object over it. A bad value names its field.
 #include <nlohmann/json.hpp>
-
 #include <stdexcept>
 #include <string>
 
@@ -50,14 +49,14 @@ void OverwriteFromJson(const nlohmann::json& j, T& target) {
 #define ZARVO_JSON_READ_FIELD(f) ::engine::json_detail::ReadField(j, #f, self.f);
 
 /// Inside a record: ZARVO_JSON_FIELDS(Type, field1, field2, ...).
-#define ZARVO_JSON_FIELDS(Type, ...)                                                             \
-  friend void to_json(nlohmann::json& j, const Type& self) {                                     \
-    j = nlohmann::json::object();                                                                \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZARVO_JSON_WRITE_FIELD, __VA_ARGS__))               \
-  }                                                                                              \
-  friend void from_json(const nlohmann::json& j, Type& self) {                                   \
-    if (!j.is_object()) throw ::engine::ContentError(#Type, "expected an object");               \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZARVO_JSON_READ_FIELD, __VA_ARGS__))                \
+#define ZARVO_JSON_FIELDS(Type, ...)                                               \
+  friend void to_json(nlohmann::json& j, const Type& self) {                       \
+    j = nlohmann::json::object();                                                  \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZARVO_JSON_WRITE_FIELD, __VA_ARGS__)) \
+  }                                                                                \
+  friend void from_json(const nlohmann::json& j, Type& self) {                     \
+    if (!j.is_object()) throw ::engine::ContentError(#Type, "expected an object"); \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZARVO_JSON_READ_FIELD, __VA_ARGS__))  \
   }
 
 // Vectors and quaternions read from {"x":..,"y":..} (fields that are missing stay) or from [x, y, ...].

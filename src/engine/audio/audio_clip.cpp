@@ -10,39 +10,32 @@
 #include "engine/audio/audio_module.h"
 
 namespace engine {
-namespace {
-
-void CheckShape(std::size_t count, int channels, int frequency) {
-  if (channels != 1 && channels != 2) throw std::invalid_argument("an audio clip has 1 or 2 channels");
-  if (frequency <= 0) throw std::invalid_argument("an audio clip needs a positive sample rate");
-  if (count % static_cast<std::size_t>(channels) != 0) {
-    throw std::invalid_argument("an audio clip's sample count must be a whole number of frames");
-  }
-}
-
-}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples, int channels,
                                              int frequency) {
-  CheckShape(samples.size(), channels, frequency);
-  std::shared_ptr<AudioClip> clip(new AudioClip());
-  clip->_name = std::move(name);
-  clip->_channels = channels;
-  clip->_frequency = frequency;
-  clip->_frames = static_cast<int>(samples.size() / static_cast<std::size_t>(channels));
+  std::shared_ptr<AudioClip> clip = Shaped(std::move(name), samples.size(), channels, frequency);
   clip->_float = std::move(samples);
   return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create16(std::string name, std::vector<std::int16_t> samples, int channels,
                                                int frequency) {
-  CheckShape(samples.size(), channels, frequency);
+  std::shared_ptr<AudioClip> clip = Shaped(std::move(name), samples.size(), channels, frequency);
+  clip->_pcm16 = std::move(samples);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Shaped(std::string name, std::size_t count, int channels, int frequency) {
+  if (channels != 1 && channels != 2) throw std::invalid_argument("an audio clip has 1 or 2 channels");
+  if (frequency <= 0) throw std::invalid_argument("an audio clip needs a positive sample rate");
+  if (count % static_cast<std::size_t>(channels) != 0) {
+    throw std::invalid_argument("an audio clip's sample count must be a whole number of frames");
+  }
   std::shared_ptr<AudioClip> clip(new AudioClip());
   clip->_name = std::move(name);
   clip->_channels = channels;
   clip->_frequency = frequency;
-  clip->_frames = static_cast<int>(samples.size() / static_cast<std::size_t>(channels));
-  clip->_pcm16 = std::move(samples);
+  clip->_frames = static_cast<int>(count / static_cast<std::size_t>(channels));
   return clip;
 }
 

@@ -38,6 +38,8 @@ class AudioClip {
 
  private:
   AudioClip() = default;
+  /// A clip of this shape with no samples yet; throws std::invalid_argument for a shape it cannot hold.
+  static std::shared_ptr<AudioClip> Shaped(std::string name, std::size_t count, int channels, int frequency);
 
   std::string _name;
   int _channels = 1;

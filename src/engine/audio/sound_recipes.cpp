@@ -39,16 +39,21 @@ std::shared_ptr<AudioClip> Cached(const std::string& name, Make&& make) {
 
 int Frames(float seconds) { return static_cast<int>(seconds * kRate); }
 
-/// A one-shot: edges faded so it starts and ends at silence, then brought to the one-shot level.
-std::vector<float> FinishOneShot(std::vector<float> s) {
+/// A one-shot of `seconds` from `sample(t)`: edges faded so it starts and ends at silence, then brought to the
+/// one-shot level.
+template <class F>
+std::vector<float> OneShot(float seconds, F&& sample) {
+  std::vector<float> s = synth::Render(seconds, kRate, sample);
   synth::FadeEdges(s, 1, Frames(0.002F));
   synth::Normalize(s, kOneShotPeak);
   return s;
 }
 
-/// A loop: rendered long by the crossfade, folded into a seamless loop, brought to the loop level.
-std::vector<float> FinishLoop(const std::vector<float>& s, float crossfadeSeconds) {
-  std::vector<float> loop = synth::MakeSeamlessLoop(s, 1, Frames(crossfadeSeconds));
+/// A loop of `seconds`: rendered longer by the crossfade, folded into a seamless loop, brought to the loop level.
+template <class F>
+std::vector<float> Loop(float seconds, float crossfadeSeconds, F&& sample) {
+  std::vector<float> loop =
+      synth::MakeSeamlessLoop(synth::Render(seconds + crossfadeSeconds, kRate, sample), 1, Frames(crossfadeSeconds));
   synth::Normalize(loop, kLoopPeak);
   return loop;
 }
@@ -59,10 +64,10 @@ std::vector<float> Tick(float seconds, float tone, float decay, std::uint32_t se
   Noise noise(seed);
   Biquad band;
   band.SetBandPass(tone * 1.5F, 1.2F, kRate);
-  return FinishOneShot(synth::Render(seconds, kRate, [&](float t) {
+  return OneShot(seconds, [&](float t) {
     const float env = Percussive(t, 0.0004F, decay);
     return env * (0.7F * osc.Next(tone * (1.0F + 0.3F * env), kRate) + 0.5F * band.Process(noise.Next()));
-  }));
+  });
 }
 
 }  // namespace
@@ -88,7 +93,7 @@ std::shared_ptr<AudioClip> SoundRecipes::CashRegister() {
     const float weights[] = {1.0F, 0.5F, 0.25F, 0.12F};
     const float decays[] = {0.45F, 0.25F, 0.12F, 0.07F};
     const float bellAt = 0.16F;
-    return FinishOneShot(synth::Render(1.0F, kRate, [&](float t) {
+    return OneShot(1.0F, [&](float t) {
       // The drawer: a run of clicks over the first quarter second, then the slam.
       const float clickRate = 38.0F;
       const float phase = std::fmod(t * clickRate, 1.0F) / clickRate;
@@ -103,7 +108,7 @@ std::shared_ptr<AudioClip> SoundRecipes::CashRegister() {
         }
       }
       return s;
-    }));
+    });
   });
 }
 
@@ -118,17 +123,14 @@ std::shared_ptr<AudioClip> SoundRecipes::TyreSqueal() {
     Oscillator tone(Waveform::Triangle);
     Oscillator overtone(Waveform::Sine);
     const float fade = 0.25F;
-    return FinishLoop(
-        synth::Render(2.0F + fade, kRate,
-                      [&](float t) {
-                        // The rubber stick-slips at a pitch that wanders a little, with a rough edge of noise.
-                        const float drift = wanderSmooth.Process(wander.Next()) * 40.0F;
-                        const float f = 880.0F * (1.0F + 0.03F * drift + 0.01F * std::sin(kTwoPi * 6.5F * t));
-                        const float flutter = 0.8F + 0.2F * std::sin(kTwoPi * 13.0F * t);
-                        return flutter * (0.6F * tone.Next(f, kRate) + 0.25F * overtone.Next(f * 2.01F, kRate)) +
-                               0.35F * hiss.Process(noise.Next());
-                      }),
-        fade);
+    return Loop(2.0F, fade, [&](float t) {
+      // The rubber stick-slips at a pitch that wanders a little, with a rough edge of noise.
+      const float drift = wanderSmooth.Process(wander.Next()) * 40.0F;
+      const float f = 880.0F * (1.0F + 0.03F * drift + 0.01F * std::sin(kTwoPi * 6.5F * t));
+      const float flutter = 0.8F + 0.2F * std::sin(kTwoPi * 13.0F * t);
+      return flutter * (0.6F * tone.Next(f, kRate) + 0.25F * overtone.Next(f * 2.01F, kRate)) +
+             0.35F * hiss.Process(noise.Next());
+    });
   });
 }
 
@@ -141,19 +143,16 @@ std::shared_ptr<AudioClip> SoundRecipes::WindLoop() {
     Biquad body;
     Biquad whistle;
     const float fade = 0.6F;
-    return FinishLoop(synth::Render(4.0F + fade, kRate,
-                                    [&](float t) {
-                                      const float g = Clamp01(0.5F + 30.0F * gustSmooth.Process(gusts.Next()));
-                                      if (static_cast<int>(t * kRate) % 64 == 0) {
-                                        // The band of the rush moves with the gusts; retuning every 64 samples is
-                                        // plenty for that.
-                                        body.SetLowPass(500.0F + 900.0F * g, 0.9F, kRate);
-                                        whistle.SetBandPass(1200.0F + 700.0F * g, 6.0F, kRate);
-                                      }
-                                      const float n = noise.Next();
-                                      return (0.6F + 0.4F * g) * body.Process(n) + 0.15F * g * whistle.Process(n);
-                                    }),
-                      fade);
+    return Loop(4.0F, fade, [&](float t) {
+      const float g = Clamp01(0.5F + 30.0F * gustSmooth.Process(gusts.Next()));
+      if (static_cast<int>(t * kRate) % 64 == 0) {
+        // The band of the rush moves with the gusts; retuning every 64 samples is plenty for that.
+        body.SetLowPass(500.0F + 900.0F * g, 0.9F, kRate);
+        whistle.SetBandPass(1200.0F + 700.0F * g, 6.0F, kRate);
+      }
+      const float n = noise.Next();
+      return (0.6F + 0.4F * g) * body.Process(n) + 0.15F * g * whistle.Process(n);
+    });
   });
 }
 
@@ -167,15 +166,12 @@ std::shared_ptr<AudioClip> SoundRecipes::GravelLoop() {
     rumble.SetLowPass(260.0F, 0.7F, kRate);
     float impulse = 0;
     const float fade = 0.2F;
-    return FinishLoop(synth::Render(2.0F + fade, kRate,
-                                    [&](float /*t*/) {
-                                      // Stones: sparse random impulses, each a tiny decaying crack, over a low roll.
-                                      if (scatter.Next() > 0.992F) impulse = 0.5F + 0.5F * std::fabs(scatter.Next());
-                                      impulse *= 0.93F;
-                                      return 0.9F * crunch.Process(noise.Next() * impulse) +
-                                             0.5F * rumble.Process(noise.Next());
-                                    }),
-                      fade);
+    return Loop(2.0F, fade, [&](float /*t*/) {
+      // Stones: sparse random impulses, each a tiny decaying crack, over a low roll.
+      if (scatter.Next() > 0.992F) impulse = 0.5F + 0.5F * std::fabs(scatter.Next());
+      impulse *= 0.93F;
+      return 0.9F * crunch.Process(noise.Next() * impulse) + 0.5F * rumble.Process(noise.Next());
+    });
   });
 }
 
@@ -185,12 +181,12 @@ std::shared_ptr<AudioClip> SoundRecipes::Bump() {
     Biquad knock;
     knock.SetLowPass(900.0F, 0.7F, kRate);
     Oscillator body(Waveform::Sine);
-    return FinishOneShot(synth::Render(0.4F, kRate, [&](float t) {
+    return OneShot(0.4F, [&](float t) {
       // A falling thud (the spring) under a short knock (the bump stop).
       const float f = 45.0F + 60.0F * std::exp(-t / 0.05F);
       return Percussive(t, 0.003F, 0.09F) * body.Next(f, kRate) +
              0.5F * Percussive(t, 0.0005F, 0.012F) * knock.Process(noise.Next());
-    }));
+    });
   });
 }
 
@@ -217,11 +213,12 @@ std::shared_ptr<AudioClip> SoundRecipes::CrashHit(int variant) {
     Biquad glass;
     glass.SetHighPass(4500.0F, 0.7F, kRate);
     float ping = 0;
-    return FinishOneShot(synth::Render(1.3F, kRate, [&](float t) {
+    return OneShot(1.3F, [&](float t) {
       float s = 1.2F * Percussive(t, 0.001F, 0.07F) * crunch.Process(noise.Next()) +
                 1.4F * Percussive(t, 0.002F, 0.12F) * thump.Process(noise.Next());
-      for (const Partial& p : partials)
+      for (const Partial& p : partials) {
         s += p.weight * Percussive(t, 0.002F, p.decay) * std::sin(kTwoPi * p.frequency * t);
+      }
       if (v == 2 && t > 0.05F && t < 0.8F) {
         // Broken glass: bright pings scattered after the hit.
         if (tinkle.Next() > 0.9992F) ping = 1.0F;
@@ -229,8 +226,36 @@ std::shared_ptr<AudioClip> SoundRecipes::CrashHit(int variant) {
         s += 0.5F * ping * glass.Process(noise.Next());
       }
       return s;
-    }));
+    });
   });
+}
+
+std::shared_ptr<AudioClip> SoundRecipes::ByName(std::string_view name) {
+  if (name == "UiClick") return UiClick();
+  if (name == "SelectorTick") return SelectorTick();
+  if (name == "CashRegister") return CashRegister();
+  if (name == "TyreSqueal") return TyreSqueal();
+  if (name == "WindLoop") return WindLoop();
+  if (name == "GravelLoop") return GravelLoop();
+  if (name == "Bump") return Bump();
+  for (int v = 0; v < kCrashVariants; ++v) {
+    if (name == "CrashHit" + std::to_string(v)) return CrashHit(v);
+  }
+  return nullptr;
+}
+
+void to_json(nlohmann::json& j, const std::shared_ptr<AudioClip>& clip) {
+  j = clip ? nlohmann::json(clip->name()) : nlohmann::json(nullptr);
+}
+
+void from_json(const nlohmann::json& j, std::shared_ptr<AudioClip>& clip) {
+  if (j.is_null()) {
+    clip = nullptr;
+    return;
+  }
+  if (!j.is_string()) throw ContentError("clip", "expected a sound name");
+  clip = SoundRecipes::ByName(j.get<std::string>());
+  if (!clip) throw ContentError("clip", "no sound is named \"" + j.get<std::string>() + "\"");
 }
 
 }  // namespace engine

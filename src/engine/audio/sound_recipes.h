@@ -2,7 +2,9 @@
 /// The default sounds, synthesised once per run on first use and then shared. One-shots start and end at silence;
 /// loops join seamlessly. None reaches full scale.
 #include <memory>
+#include <string_view>
 
+#include "engine/assets/json_record.h"
 #include "engine/audio/audio_clip.h"
 
 namespace engine {
@@ -28,6 +30,14 @@ class SoundRecipes {
   /// One of several metal crashes; `variant` picks which (any integer, wrapped).
   static std::shared_ptr<AudioClip> CrashHit(int variant = 0);
   static constexpr int kCrashVariants = 3;
+
+  /// The sound of that name: "UiClick", "SelectorTick", "CashRegister", "TyreSqueal", "WindLoop", "GravelLoop",
+  /// "Bump", "CrashHit0", "CrashHit1", "CrashHit2"; nullptr for any other.
+  static std::shared_ptr<AudioClip> ByName(std::string_view name);
 };
+
+/// Content names a sound by its recipe name; null is no sound. An unknown name is a ContentError.
+void to_json(nlohmann::json& j, const std::shared_ptr<AudioClip>& clip);
+void from_json(const nlohmann::json& j, std::shared_ptr<AudioClip>& clip);
 
 }  // namespace engine

@@ -40,9 +40,11 @@ float Oscillator::Next(float frequency, int sampleRate) {
       out = static_cast<float>(2.0 * _phase - 1.0) - PolyBlep(_phase, dt);
       break;
     case Waveform::Square: {
-      out = _phase < 0.5 ? 1.0F : -1.0F;
+      const double width = _pulseWidth;
+      out = _phase < width ? 1.0F : -1.0F;
       out += PolyBlep(_phase, dt);
-      out -= PolyBlep(std::fmod(_phase + 0.5, 1.0), dt);
+      out -= PolyBlep(std::fmod(_phase + 1.0 - width, 1.0), dt);
+      out -= static_cast<float>(2.0 * width - 1.0);
       break;
     }
   }
@@ -59,40 +61,34 @@ float Noise::Next() {
   return static_cast<float>(_state) / 2147483648.0F - 1.0F;
 }
 
+/// The shared corner of the three filter shapes (the usual two-pole recipes): the corner's angle and width.
+Biquad::Corner Biquad::CornerOf(float frequency, float q, int sampleRate) {
+  const double w = kTwoPi * std::clamp(static_cast<double>(frequency), 1.0, 0.49 * sampleRate) / sampleRate;
+  return {std::cos(w), std::sin(w) / (2.0 * std::max(q, 0.01F))};
+}
+
+void Biquad::Set(double b0, double b1, double b2, const Corner& k) {
+  const double a0 = 1.0 + k.alpha;
+  _b0 = static_cast<float>(b0 / a0);
+  _b1 = static_cast<float>(b1 / a0);
+  _b2 = static_cast<float>(b2 / a0);
+  _a1 = static_cast<float>(-2.0 * k.cosine / a0);
+  _a2 = static_cast<float>((1.0 - k.alpha) / a0);
+}
+
 void Biquad::SetLowPass(float cutoff, float q, int sampleRate) {
-  const double w = kTwoPi * std::clamp(static_cast<double>(cutoff), 1.0, 0.49 * sampleRate) / sampleRate;
-  const double alpha = std::sin(w) / (2.0 * std::max(q, 0.01F));
-  const double c = std::cos(w);
-  const double a0 = 1.0 + alpha;
-  _b0 = static_cast<float>((1.0 - c) / 2.0 / a0);
-  _b1 = static_cast<float>((1.0 - c) / a0);
-  _b2 = _b0;
-  _a1 = static_cast<float>(-2.0 * c / a0);
-  _a2 = static_cast<float>((1.0 - alpha) / a0);
+  const Corner k = CornerOf(cutoff, q, sampleRate);
+  Set((1.0 - k.cosine) / 2.0, 1.0 - k.cosine, (1.0 - k.cosine) / 2.0, k);
 }
 
 void Biquad::SetHighPass(float cutoff, float q, int sampleRate) {
-  const double w = kTwoPi * std::clamp(static_cast<double>(cutoff), 1.0, 0.49 * sampleRate) / sampleRate;
-  const double alpha = std::sin(w) / (2.0 * std::max(q, 0.01F));
-  const double c = std::cos(w);
-  const double a0 = 1.0 + alpha;
-  _b0 = static_cast<float>((1.0 + c) / 2.0 / a0);
-  _b1 = static_cast<float>(-(1.0 + c) / a0);
-  _b2 = _b0;
-  _a1 = static_cast<float>(-2.0 * c / a0);
-  _a2 = static_cast<float>((1.0 - alpha) / a0);
+  const Corner k = CornerOf(cutoff, q, sampleRate);
+  Set((1.0 + k.cosine) / 2.0, -(1.0 + k.cosine), (1.0 + k.cosine) / 2.0, k);
 }
 
 void Biquad::SetBandPass(float centre, float q, int sampleRate) {
-  const double w = kTwoPi * std::clamp(static_cast<double>(centre), 1.0, 0.49 * sampleRate) / sampleRate;
-  const double alpha = std::sin(w) / (2.0 * std::max(q, 0.01F));
-  const double c = std::cos(w);
-  const double a0 = 1.0 + alpha;
-  _b0 = static_cast<float>(alpha / a0);
-  _b1 = 0;
-  _b2 = static_cast<float>(-alpha / a0);
-  _a1 = static_cast<float>(-2.0 * c / a0);
-  _a2 = static_cast<float>((1.0 - alpha) / a0);
+  const Corner k = CornerOf(centre, q, sampleRate);
+  Set(k.alpha, 0.0, -k.alpha, k);
 }
 
 float Biquad::Process(float x) {

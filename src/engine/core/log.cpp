@@ -37,9 +37,15 @@ void Log::Write(LogLevel level, std::string_view message) {
   if (state.sink) state.sink(level, message, state.user);
   if (level < state.consoleLevel) return;
   switch (level) {
-    case LogLevel::Info: Console(state).info("{}", message); break;
-    case LogLevel::Warning: Console(state).warn("{}", message); break;
-    case LogLevel::Error: Console(state).error("{}", message); break;
+    case LogLevel::Info:
+      Console(state).info("{}", message);
+      break;
+    case LogLevel::Warning:
+      Console(state).warn("{}", message);
+      break;
+    case LogLevel::Error:
+      Console(state).error("{}", message);
+      break;
   }
 }
 

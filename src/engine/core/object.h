@@ -76,8 +76,7 @@ class Lifetime {
   const std::shared_ptr<Object::Handle>& handle() const { return _handle; }
 
  private:
-  std::shared_ptr<Object::Handle> _handle =
-      std::make_shared<Object::Handle>(Object::Handle{this});
+  std::shared_ptr<Object::Handle> _handle = std::make_shared<Object::Handle>(Object::Handle{this});
 };
 
 }  // namespace engine

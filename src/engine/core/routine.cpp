@@ -30,13 +30,20 @@ void RoutineRunner::Arm(RoutineWait& wait, const Clock& now) {
 bool RoutineRunner::Ready(RoutineWait& wait, Phase phase, const Clock& now) {
   using K = RoutineWait::Kind;
   switch (wait.kind) {
-    case K::None: return phase == Phase::Frame;
-    case K::NextFrame: return phase == Phase::Frame && now.frame > wait.frame;
-    case K::EndOfFrame: return phase == Phase::EndOfFrame;
-    case K::FixedStep: return phase == Phase::FixedStep;
-    case K::ScaledSeconds: return phase == Phase::Frame && now.scaledTime >= wait.until;
-    case K::RealSeconds: return phase == Phase::Frame && now.realTime >= wait.until;
-    case K::Condition: return phase == Phase::Frame && wait.condition && wait.condition();
+    case K::None:
+      return phase == Phase::Frame;
+    case K::NextFrame:
+      return phase == Phase::Frame && now.frame > wait.frame;
+    case K::EndOfFrame:
+      return phase == Phase::EndOfFrame;
+    case K::FixedStep:
+      return phase == Phase::FixedStep;
+    case K::ScaledSeconds:
+      return phase == Phase::Frame && now.scaledTime >= wait.until;
+    case K::RealSeconds:
+      return phase == Phase::Frame && now.realTime >= wait.until;
+    case K::Condition:
+      return phase == Phase::Frame && wait.condition && wait.condition();
   }
   return false;
 }
@@ -103,7 +110,8 @@ bool RoutineRunner::IsRunning(RoutineId id) const {
 }
 
 std::size_t RoutineRunner::Count() const {
-  return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.stopped; }));
+  return static_cast<std::size_t>(
+      std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void RoutineRunner::Tick(Phase phase, const Clock& now) {

@@ -18,9 +18,9 @@ namespace engine {
 struct RoutineWait {
   enum class Kind { None, NextFrame, EndOfFrame, FixedStep, ScaledSeconds, RealSeconds, Condition };
   Kind kind = Kind::None;
-  double amount = 0;      // seconds, for the two timed kinds
-  double until = 0;       // armed deadline
-  bool armed = false;     // deadline or frame noted
+  double amount = 0;   // seconds, for the two timed kinds
+  double until = 0;    // armed deadline
+  bool armed = false;  // deadline or frame noted
   std::uint64_t frame = 0;
   std::function<bool()> condition;  // true when the routine may go on
 };

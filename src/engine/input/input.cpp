@@ -15,6 +15,8 @@ struct InputSlot {
   Input* current = nullptr;
 };
 
+constexpr float kUseThreshold = 0.2F;  // how far a control moves before its pad counts as the one in use
+
 const std::vector<Touch> kNoTouches;
 const std::vector<Gamepad> kNoGamepads;
 const std::vector<KeyEvent> kNoKeyEvents;
@@ -120,13 +122,18 @@ void Input::ApplyPointer(const PointerEvent& e) {
   if (!touch || Lifted(touch->phase)) return;
   if (Lifted(e.phase) && touch->phase == PointerPhase::Began) {
     // Down and up between two frames: show Began now and the lift in the next frame.
-    touch->deltaPosition += e.position - touch->position;
-    touch->position = e.position;
+    if (e.phase != PointerPhase::Canceled) {
+      touch->deltaPosition += e.position - touch->position;
+      touch->position = e.position;
+    }
     _nextFrame.emplace_back(e);
     return;
   }
-  touch->deltaPosition += e.position - touch->position;
-  touch->position = e.position;
+  // A cancel is the system taking the finger away, not the finger moving: it keeps its last position.
+  if (e.phase != PointerPhase::Canceled) {
+    touch->deltaPosition += e.position - touch->position;
+    touch->position = e.position;
+  }
   if (Lifted(e.phase)) {
     touch->phase = e.phase;
   } else if (touch->phase != PointerPhase::Began && touch->deltaPosition != Vector2{0}) {
@@ -234,9 +241,15 @@ void Input::UpdateTilt(float dt) {
 
 Vector3 Input::acceleration() {
   const Input* input = Current();
-  const float x = input ? Clamp(input->_tilt, -1.0F, 1.0F) : 0.0F;
+  const float x = input && input->_accelerometerEnabled ? Clamp(input->_tilt, -1.0F, 1.0F) : 0.0F;
   // Leaning the device sideways moves gravity from out of the back onto its x axis.
   return {x, 0.0F, -std::sqrt(1.0F - x * x)};
+}
+
+bool Input::hasAccelerometer() { return Current() != nullptr; }
+
+void Input::EnableAccelerometer(bool enabled) {
+  if (Input* input = Current()) input->_accelerometerEnabled = enabled;
 }
 
 // --- Gamepads ---------------------------------------------------------------------------------------------------
@@ -255,7 +268,8 @@ void Input::ApplyGamepad(const GamepadEvent& e) {
   }
   if (!pad->connected) return;
   pad->controls[e.control] = e.value;
-  _currentGamepad = e.deviceId;
+  // A resting stick's jitter on a second pad must not take over.
+  if (std::fabs(e.value) >= kUseThreshold || _currentGamepad < 0) _currentGamepad = e.deviceId;
 }
 
 void Input::ApplyDevice(const DeviceEvent& e) {

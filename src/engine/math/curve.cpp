@@ -11,8 +11,8 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(key
 int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0, 0}); }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-  auto it = std::upper_bound(_keys.begin(), _keys.end(), key.time,
-                             [](float t, const Keyframe& k) { return t < k.time; });
+  auto it =
+      std::upper_bound(_keys.begin(), _keys.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
   it = _keys.insert(it, key);
   return static_cast<int>(it - _keys.begin());
 }

@@ -35,8 +35,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return output;
 }
 
-Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
-                   float deltaTime, float maxSpeed) {
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float deltaTime,
+                   float maxSpeed) {
   smoothTime = std::max(0.0001F, smoothTime);
   const float omega = 2.0F / smoothTime;
   const float x = omega * deltaTime;

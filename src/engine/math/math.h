@@ -1,11 +1,10 @@
 #pragma once
 /// Vectors, quaternions and the small numeric helpers the game leans on. Axes: x right, y up, z forward
 /// (left-handed); positive yaw turns right. Euler angles are degrees, applied roll (z), pitch (x), then yaw (y).
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <limits>
 
 namespace engine {
@@ -54,8 +53,8 @@ float Repeat(float t, float length);
 /// A critically damped spring toward target; `velocity` carries between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = std::numeric_limits<float>::infinity());
-Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
-                   float deltaTime, float maxSpeed = std::numeric_limits<float>::infinity());
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float deltaTime,
+                   float maxSpeed = std::numeric_limits<float>::infinity());
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 /// Rotation from Euler degrees: roll about z, then pitch about x, then yaw about y.

@@ -116,9 +116,11 @@ class PhysicsWorld : public Module {
     StepCallback callback;
   };
 
+  int AddStepCallback(std::shared_ptr<Object::Handle> owner, StepCallback callback);
   void RunStepCallbacks(float dt);
   void SyncMovedTransforms();
   void ApplyDragAndForces(float dt);
+  void StopFastBodiesAtWalls();
   void WriteBackPoses();
   void ReportCollisions();
   void BreakJoints(float dt);

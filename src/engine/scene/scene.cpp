@@ -79,7 +79,8 @@ void SceneManager::LoadScene(const std::string& name) {
 void SceneManager::Tick() {
   if (!_pending) return;
   std::shared_ptr<AsyncOperation> op = _pending;
-  auto def = std::find_if(_definitions.begin(), _definitions.end(), [&](const auto& d) { return d.name == op->_sceneName; });
+  auto def =
+      std::find_if(_definitions.begin(), _definitions.end(), [&](const auto& d) { return d.name == op->_sceneName; });
   if (op->_prepared < 1.0F) {
     op->_prepared = def->prepare ? std::clamp(def->prepare(op->_prepared), 0.0F, 1.0F) : 1.0F;
     op->_progress = 0.9F * op->_prepared;

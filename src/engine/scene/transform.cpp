@@ -30,9 +30,7 @@ Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_
 Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
 Vector3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
 
-void Transform::SetPosition(const Vector3& p) {
-  SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(const Vector3& p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
 void Transform::SetRotation(const Quaternion& q) {
   SetLocalRotation(_parent ? glm::inverse(_parent->rotation()) * q : q);
 }
@@ -42,8 +40,8 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
-  Matrix4 local = glm::translate(Matrix4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                  glm::scale(Matrix4(1), _localScale);
+  Matrix4 local =
+      glm::translate(Matrix4(1), _localPosition) * glm::mat4_cast(_localRotation) * glm::scale(Matrix4(1), _localScale);
   return _parent ? _parent->localToWorldMatrix() * local : local;
 }
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

@@ -75,6 +75,32 @@ TEST(SynthTest, RecipesNeverClipOneShotsStartAndEndSilentLoopsAreSeamless) {
   EXPECT_EQ(SoundRecipes::CrashHit(0), SoundRecipes::CrashHit(SoundRecipes::kCrashVariants)) << "made once, shared";
 }
 
+struct Sounds {
+  std::shared_ptr<AudioClip> windClip;
+  std::vector<std::shared_ptr<AudioClip>> crashClips;
+  std::shared_ptr<AudioClip> none = SoundRecipes::Bump();
+  ZARVO_JSON_FIELDS(Sounds, windClip, crashClips, none)
+};
+
+TEST(SynthTest, ContentNamesSoundsByRecipe) {
+  testing_support::TempDir dir;
+  Application app(testing_support::TestOptions(dir.path()));
+  Sounds sounds;
+  OverwriteFromJson(nlohmann::json::parse(R"({"windClip": "WindLoop", "crashClips": ["CrashHit0", "CrashHit2"],
+                                              "none": null})"),
+                    sounds);
+  EXPECT_EQ(sounds.windClip, SoundRecipes::WindLoop());
+  EXPECT_EQ(sounds.crashClips, (std::vector{SoundRecipes::CrashHit(0), SoundRecipes::CrashHit(2)}));
+  EXPECT_EQ(sounds.none, nullptr);
+  EXPECT_EQ(nlohmann::json(sounds)["windClip"], "WindLoop");
+  try {
+    OverwriteFromJson(nlohmann::json::parse(R"({"windClip": "Whoosh"})"), sounds);
+    ADD_FAILURE() << "an unknown sound was accepted";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("windClip"), std::string::npos) << e.what();
+  }
+}
+
 /// Power of `frequency` in the signal (a single bin of a Fourier transform).
 float PowerAt(const std::vector<float>& s, float frequency, int rate) {
   double re = 0, im = 0;

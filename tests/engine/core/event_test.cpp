@@ -13,8 +13,8 @@ TEST(Event, RemovingAndAddingDuringRaiseIsSafe) {
   engine::SubscriptionId second = 0;
   e.Add([&](int) {
     calls.push_back(1);
-    e.Remove(second);                                  // removed before it is reached
-    e.Add([&](int) { calls.push_back(3); });           // hears the next raise only
+    e.Remove(second);                         // removed before it is reached
+    e.Add([&](int) { calls.push_back(3); });  // hears the next raise only
   });
   second = e.Add([&](int) { calls.push_back(2); });
   e.Raise(7);

@@ -81,11 +81,13 @@ TEST_F(InputTest, LosingFocusCancelsEveryFingerAndReleasesEveryKey) {
   Finger(1, PointerPhase::Began, {20, 20});
   Key("Up", true);
   Frame();
+  Finger(0, PointerPhase::Canceled, {0, 0});  // the window may cancel a finger itself first, with no position
   input->HandleEvent(FocusEvent{false});
   Frame();
   EXPECT_FALSE(input->focused());
   ASSERT_EQ(Input::touchCount(), 2);
   for (const Touch& t : Input::touches()) EXPECT_EQ(t.phase, PointerPhase::Canceled);
+  EXPECT_EQ(Input::FindPointer(0)->position, Vector2(10, 10));
   EXPECT_EQ(heard, (std::vector<PointerPhase>{PointerPhase::Began, PointerPhase::Began, PointerPhase::Canceled,
                                               PointerPhase::Canceled}));
   EXPECT_FALSE(Input::GetKey("Up"));
@@ -153,6 +155,13 @@ TEST_F(InputTest, KeyTiltRampsTowardTheHeldSideAndBack) {
   Key("Left", true);
   Frame(20);
   EXPECT_FLOAT_EQ(Input::acceleration().x, 0.0F);
+  input->keyTilt = true;
+  Frame(20);
+  EXPECT_TRUE(Input::hasAccelerometer());
+  Input::EnableAccelerometer(false);
+  EXPECT_EQ(Input::acceleration(), Vector3(0, 0, -1)) << "switched off it reads level";
+  Input::EnableAccelerometer();
+  EXPECT_FLOAT_EQ(Input::acceleration().x, -1.0F);
 }
 
 TEST_F(InputTest, GamepadsComeAndGoWithNotificationsAndTheirControls) {
@@ -181,9 +190,18 @@ TEST_F(InputTest, GamepadsComeAndGoWithNotificationsAndTheirControls) {
   input->HandleEvent(DeviceEvent{4, "Pad", DeviceChange::Reconnected});
   Frame();
   EXPECT_EQ(Input::currentGamepad()->deviceId, 4);
-  EXPECT_EQ(heard, (std::vector<std::pair<int, DeviceChange>>{
-                       {4, DeviceChange::Added}, {4, DeviceChange::Disconnected}, {4, DeviceChange::Reconnected}}));
-  EXPECT_EQ(currentDuringNotice, (std::vector<int>{4, 4, 4})) << "the leaving pad is still current in its notice";
+  input->HandleEvent(DeviceEvent{9, "Second", DeviceChange::Added});
+  input->HandleEvent(GamepadEvent{4, "leftx", 0.03F});  // jitter
+  Frame();
+  EXPECT_EQ(Input::currentGamepad()->deviceId, 9) << "the newest pad, until another is really used";
+  input->HandleEvent(GamepadEvent{4, "a", 1});
+  Frame();
+  EXPECT_EQ(Input::currentGamepad()->deviceId, 4);
+  EXPECT_EQ(heard, (std::vector<std::pair<int, DeviceChange>>{{4, DeviceChange::Added},
+                                                              {4, DeviceChange::Disconnected},
+                                                              {4, DeviceChange::Reconnected},
+                                                              {9, DeviceChange::Added}}));
+  EXPECT_EQ(currentDuringNotice, (std::vector<int>{4, 4, 4, 9})) << "the leaving pad is still current in its notice";
 }
 
 TEST_F(InputTest, PointerOverUiAsksTheToolkit) {
@@ -200,6 +218,7 @@ TEST(InputWithoutModule, AnswersNothingPressed) {
   EXPECT_FALSE(Input::GetKey("W"));
   EXPECT_EQ(Input::currentGamepad(), nullptr);
   EXPECT_EQ(Input::acceleration(), Vector3(0, 0, -1));
+  EXPECT_FALSE(Input::hasAccelerometer());
 }
 
 }  // namespace

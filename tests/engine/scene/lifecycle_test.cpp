@@ -116,7 +116,10 @@ TEST_F(SceneTest, DestroyingDuringAnEventIsSafe) {
   auto& ra = a.AddComponent<Recorder>();
   auto& rb = b.AddComponent<Recorder>();
   int bHeard = 0;
-  event.Add(ra, [&] { engine::Destroy(b); });
+  engine::Ref<GameObject> bRef = &b;
+  event.Add(ra, [&] {
+    if (bRef) engine::Destroy(*bRef);
+  });
   event.Add(rb, [&] { ++bHeard; });
   event.Raise();  // b is marked but still whole during the raise
   app->RunFrame(0.001);

@@ -1,0 +1,70 @@
+#include "engine/ui/selectable.h"
+
+#include "engine/scene/application.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+namespace {
+constexpr float kPressSpeed = 14;  // per second: a press reads within about 70 ms
+}
+
+bool Selectable::IsInteractable() const {
+  if (!interactable) return false;
+  for (const Transform* t = &transform(); t; t = t->parent()) {
+    if (auto* g = t->gameObject().GetComponent<CanvasGroup>(); g && !g->interactable) return false;
+  }
+  return true;
+}
+
+std::string Selectable::label() const {
+  for (Text* t : GetComponentsInChildren<Text>()) {
+    if (!t->text().empty()) return t->displayedText();
+  }
+  return {};
+}
+
+void Selectable::Awake() {
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+  if (targetGraphic) normalColor = targetGraphic->color;
+  _restScale = transform().localScale();
+}
+
+void Selectable::OnPointerDown(const PointerEventData& e) {
+  if (!IsInteractable()) return;
+  _fingers.insert(e.pointerId);
+}
+
+void Selectable::OnPointerUp(const PointerEventData& e) { _fingers.erase(e.pointerId); }
+void Selectable::OnPointerEnter(const PointerEventData&) { _hovered = true; }
+void Selectable::OnPointerExit(const PointerEventData&) { _hovered = false; }
+
+void Selectable::OnDisable() {
+  _fingers.clear();
+  _hovered = false;
+  _pressBlend = 0;
+  if (_lookApplied) transform().SetLocalScale(_restScale);
+}
+
+void Selectable::AnnounceClick() {
+  if (UiSystem* ui = UiSystem::Find()) ui->controlClicked.Raise(gameObject());
+}
+
+void Selectable::Update() {
+  const float target = isPressed() ? 1.0F : 0.0F;
+  _pressBlend = MoveTowards(_pressBlend, target, Time::unscaledDeltaTime() * kPressSpeed);
+  if (pressedScale != 1) {
+    const float s = Lerp(1.0F, pressedScale, _pressBlend);
+    transform().SetLocalScale(_restScale * s);
+    _lookApplied = true;
+  }
+  if (Graphic* g = targetGraphic.get()) {
+    Color c = Lerp(normalColor, pressedColor, _pressBlend);
+    if (!IsInteractable()) c.a *= disabledAlpha;
+    g->color = c;
+  }
+}
+
+}  // namespace engine

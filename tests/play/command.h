@@ -1,0 +1,32 @@
+#pragma once
+/// One line of the headless player's script: a verb and its arguments. A TARGET in double quotes is a visible text,
+/// otherwise a control's name.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace play {
+
+struct Target {
+  std::string value;
+  bool isText = false;  // written in double quotes
+};
+
+struct Command {
+  enum class Verb { Wait, Until, Tap, Press, Release, Drag, Type, KeyDown, KeyUp, Shot, Dump };
+  Verb verb = Verb::Wait;
+  Target target;
+  double seconds = 0;  // wait, until (0: the default of 30)
+  float dx = 0, dy = 0;
+  std::string text;  // type, key name, shot file
+};
+
+/// A parsed line, an empty line or comment (nullopt without error), or an error message.
+struct ParsedLine {
+  std::optional<Command> command;
+  std::string error;
+};
+
+ParsedLine ParseCommand(const std::string& line);
+
+}  // namespace play
