@@ -29,6 +29,10 @@ struct Bounds {
   }
   /// Grows the box so that it holds `p`.
   void Encapsulate(const Vector3& p) { *this = FromMinMax(glm::min(min(), p), glm::max(max(), p)); }
+  /// Grows the box so that it holds `other` too.
+  void Encapsulate(const Bounds& other) {
+    *this = FromMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
+  }
 };
 
 }  // namespace engine
