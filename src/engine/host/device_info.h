@@ -14,7 +14,8 @@ class DeviceInfo {
   static RuntimePlatform platform();
   /// The application's version ("0.1.0").
   static const std::string& applicationVersion();
-  /// The device's maker and model ("LENOVO 20XW00A0GE"); the kind of machine when the system does not say.
+  /// The device's maker and model as its firmware names them; the kind of machine ("x86_64 computer") when the
+  /// system does not say.
   static const std::string& deviceModel();
   /// The operating system's name and version ("Debian GNU/Linux 12 (bookworm), Linux 6.1.0-18-amd64").
   static const std::string& operatingSystem();

@@ -3,8 +3,8 @@
 /// turns it to aim at a target with a settable offset. The camera glides to a new place or aim with its own damping,
 /// so switching a shot is a smooth move rather than a cut; the first update after it is switched on is a cut.
 ///
-/// It moves its object after the frame's updates (LateUpdate), so whatever the game sets during the frame is filmed
-/// in the same frame.
+/// It moves its object after the frame's updates (LateUpdate): what the game sets in Update is filmed in the same
+/// frame; what another LateUpdate sets may show a frame later.
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
