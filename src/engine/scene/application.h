@@ -61,7 +61,7 @@ struct ApplicationOptions {
   bool simulatedWallClock = false;
   std::int64_t simulatedUtcTicks = 0;
   std::int64_t simulatedLocalOffsetSeconds = 0;
-  std::string version = "0.1.0";
+  std::string version = ZARVO_VERSION;  // the project version of the build
   Config config;
 };
 
