@@ -6,6 +6,8 @@ uniform float u_shadowOn;       // 1 when this object receives a shadow this fra
 uniform float u_shadowStrength;
 uniform sampler2DShadow u_shadowMap;
 uniform vec2 u_shadowTexel;
+uniform float u_shadowNormalOffset;  // m: about two shadow-map texels
+uniform float u_shadowDistance;      // m from the camera where the shadow has faded out
 
 #ifdef VERTEX
 out vec3 v_worldPos;
@@ -28,18 +30,22 @@ in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
 
-// 1 in light, toward 1 - strength in shadow. Four hardware-filtered taps give a soft edge.
+// 1 in light, toward 1 - strength in shadow. Four hardware-filtered taps give a soft edge. A surface turned away
+// from the sun is in its own shade, which the map cannot tell cleanly, so it is shaded outright.
 float SunShadow(vec3 n) {
   if (u_shadowOn < 0.5) return 1.0;
+  if (dot(n, -u_sunDir) <= 0.0) return 1.0 - u_shadowStrength;
+  if (distance(v_worldPos, u_cameraPos) > u_shadowDistance) return 1.0;
   // Pushing the lookup along the normal keeps surfaces from shadowing themselves.
-  vec4 p = u_shadowMatrix * vec4(v_worldPos + n * 0.04, 1.0);
+  vec4 p = u_shadowMatrix * vec4(v_worldPos + n * u_shadowNormalOffset, 1.0);
   vec3 s = p.xyz / p.w;
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-  vec2 o = u_shadowTexel * 0.75;
+  vec2 o = u_shadowTexel;
   float lit = texture(u_shadowMap, vec3(s.xy + vec2(-o.x, -o.y), s.z));
   lit += texture(u_shadowMap, vec3(s.xy + vec2(o.x, -o.y), s.z));
   lit += texture(u_shadowMap, vec3(s.xy + vec2(-o.x, o.y), s.z));
   lit += texture(u_shadowMap, vec3(s.xy + vec2(o.x, o.y), s.z));
-  return 1.0 - u_shadowStrength * (1.0 - lit * 0.25);
+  float fade = smoothstep(u_shadowDistance * 0.8, u_shadowDistance, distance(v_worldPos, u_cameraPos));
+  return 1.0 - u_shadowStrength * (1.0 - lit * 0.25) * (1.0 - fade);
 }
 #endif

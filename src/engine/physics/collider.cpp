@@ -29,6 +29,7 @@ std::unique_ptr<Shape> Placed(std::unique_ptr<btCollisionShape> shape, const Vec
 
 }  // namespace
 
+Collider::Collider() = default;
 Collider::~Collider() = default;
 
 void Collider::OnEnable() { PhysicsWorld::Current().AddCollider(*this); }
@@ -169,7 +170,7 @@ std::unique_ptr<Shape> MeshCollider::BuildShape(const Vector3& scale, bool forBo
     auto hull = std::make_unique<btConvexHullShape>(&built->vertices[0].x(), static_cast<int>(built->vertices.size()),
                                                     static_cast<int>(sizeof(btVector3)));
     hull->optimizeConvexHull();
-    hull->setMargin(std::min(0.04F, 0.1F * std::min({extent.x, extent.y, extent.z})));
+    hull->setMargin(std::min(0.01F, 0.1F * std::min({extent.x, extent.y, extent.z})));  // grows the hull
     built->shape = std::move(hull);
     return built;
   }

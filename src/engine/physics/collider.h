@@ -23,6 +23,7 @@ struct ColliderSlot;
 
 class Collider : public Component {
  public:
+  Collider();
   ~Collider() override;
 
   /// Surface for friction, bounce and ground detection; none means the default surface.

@@ -19,6 +19,7 @@ struct JointSlot;
 
 class Joint : public Component {
  public:
+  Joint();
   ~Joint() override;
 
   /// The body this one is held to; none holds it to the world where it stands.

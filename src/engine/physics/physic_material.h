@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/json_record.h"
 
 namespace engine {
@@ -18,6 +19,12 @@ struct PhysicMaterial {
 };
 
 using PhysicMaterialPtr = std::shared_ptr<const PhysicMaterial>;
+
+/// The material authored at a resource path ("PhysicMaterials/Asphalt"), the same instance for every caller.
+inline PhysicMaterialPtr LoadPhysicMaterial(const std::string& resourcePath) {
+  // The asset cache owns it for the run; the pointer only shares its identity.
+  return PhysicMaterialPtr(PhysicMaterialPtr(), &Assets::Load<PhysicMaterial>(resourcePath));
+}
 
 /// A material made in code with these values.
 inline PhysicMaterialPtr MakePhysicMaterial(std::string name, float dynamicFriction = 0.6F, float staticFriction = 0.6F,

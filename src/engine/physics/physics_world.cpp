@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/simulation.h"
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -446,16 +447,15 @@ void PhysicsWorld::RebuildBody(Body& body) {
   b.forceActivationState(rb.isKinematic() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
   b.setDeactivationTime(0);
 
-  // Fast bodies sweep a sphere that fits inside them, so they stop at a thin wall instead of passing it.
+  // Fast bodies sweep a sphere about their centre of mass that stays inside their box, so they stop at a thin wall
+  // instead of passing it (Bullet's own sweep skips compound shapes).
+  body.sweepRadius = 0;
   if (hasShape && !rb.isKinematic()) {
     btVector3 lo, hi;
     body.compound->getAabb(btTransform::getIdentity(), lo, hi);
-    const btVector3 half = (hi - lo) * 0.5F;
-    const float radius = 0.5F * std::max(0.01F, std::min({half.x(), half.y(), half.z()}));
-    b.setCcdMotionThreshold(radius);
-    b.setCcdSweptSphereRadius(radius);
-  } else {
-    b.setCcdMotionThreshold(0);
+    const btVector3 toLow = -lo;  // the centre of mass is the frame's origin
+    const float inside = std::min({toLow.x(), toLow.y(), toLow.z(), hi.x(), hi.y(), hi.z()});
+    body.sweepRadius = std::max(0.005F, 0.8F * inside);
   }
 
   // Where the object is: the transform when the game moved it, else where the simulation had it.
@@ -512,6 +512,7 @@ void PhysicsWorld::BuildJoint(Joint& joint) {
   if (!a || !a->body().inWorld) return;
   Rigidbody* b = joint.connectedBody.get();
   if (b && !b->body().inWorld) return;
+  if (!b && joint.connectedBody.handle()) return;  // its body is gone: held to nothing rather than to the world
   btRigidBody& ra = *a->body().body;
   const btTransform objectA = a->body().ObjectPose();
   const btVector3 pivotWorld = objectA * ToBt(joint.anchor);
@@ -572,6 +573,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction / std::sqrt(len2) * length);
   ClosestRay ray(from, to, layerMask);
+  ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact on large boxes, not within mm
   _world->dynamics.rayTest(from, to, ray);
   if (!ray.hasHit()) return false;
   hit = MakeHit(ray.m_collisionObject, ray.index, ray.m_hitPointWorld, ray.m_hitNormalWorld,
@@ -694,8 +696,10 @@ void PhysicsWorld::OnFixedStep(float dt) {
                                                                                              : SIMD_INFINITY);
     }
   }
+  for (Body* body : _world->bodies) body->preStepFrame = body->body->getWorldTransform();
   _world->dynamics.stepSimulation(dt, 0, dt);
   ++_stepCount;
+  StopFastBodiesAtWalls();
   BreakJoints(dt);
   WriteBackPoses();
   ReportCollisions();
@@ -761,6 +765,67 @@ void PhysicsWorld::ApplyDragAndForces(float dt) {
     }
     rb._pendingForce = rb._pendingTorque = Vector3{0};
     body->preStepVelocity = FromBt(b.getLinearVelocity());
+  }
+}
+
+namespace {
+
+/// What a fast body's sweep may stop at: anything it would collide with that it is not already touching, met head on.
+struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
+  Sweep(const btRigidBody& body, const btVector3& from, const btVector3& to, btOverlappingPairCache& pairs)
+      : ClosestConvexResultCallback(from, to), me(&body), motion(to - from), pairCache(&pairs) {
+    m_collisionFilterGroup = body.getBroadphaseHandle()->m_collisionFilterGroup;
+    m_collisionFilterMask = body.getBroadphaseHandle()->m_collisionFilterMask;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (other == me || !other->hasContactResponse()) return false;
+    if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+    if (!pairCache->needsBroadphaseCollision(proxy, const_cast<btRigidBody*>(me)->getBroadphaseHandle())) return false;
+    if (!me->checkCollideWith(other)) return false;  // joined by a joint that keeps them apart
+    // Already touching: the contact handles it.
+    if (btBroadphasePair* pair = pairCache->findPair(const_cast<btRigidBody*>(me)->getBroadphaseHandle(), proxy);
+        pair && pair->m_algorithm) {
+      btManifoldArray manifolds;
+      pair->m_algorithm->getAllContactManifolds(manifolds);
+      for (int i = 0; i < manifolds.size(); ++i) {
+        if (manifolds[i]->getNumContacts() > 0) return false;
+      }
+    }
+    return true;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    // Grazing or moving away: not a wall in the way.
+    if (r.m_hitNormalLocal.dot(motion) >= -kAllowedPenetration) return 1;
+    return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+  }
+  static constexpr float kAllowedPenetration = 0.04F;
+  const btRigidBody* me;
+  btVector3 motion;
+  btOverlappingPairCache* pairCache;
+};
+
+}  // namespace
+
+void PhysicsWorld::StopFastBodiesAtWalls() {
+  for (Body* body : _world->bodies) {
+    btRigidBody& b = *body->body;
+    if (!body->inWorld || body->sweepRadius <= 0 || !b.isActive() || body->rigidbody->isKinematic()) continue;
+    if (b.getBroadphaseHandle() == nullptr || b.getBroadphaseHandle()->m_collisionFilterMask == 0) continue;
+    const btVector3 from = body->preStepFrame.getOrigin();
+    const btVector3 to = b.getWorldTransform().getOrigin();
+    if ((to - from).length2() <= body->sweepRadius * body->sweepRadius) continue;
+    btSphereShape sphere(body->sweepRadius);
+    Sweep sweep(b, from, to, *_world->dynamics.getPairCache());
+    _world->dynamics.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                     btTransform(btQuaternion::getIdentity(), to), sweep);
+    if (!sweep.hasHit() || sweep.m_closestHitFraction >= 1) continue;
+    // Stop where the sphere met the wall, still moving: the next step's contact takes the speed away.
+    btTransform stopped = b.getWorldTransform();
+    stopped.setOrigin(from.lerp(to, sweep.m_closestHitFraction));
+    b.setWorldTransform(stopped);
+    b.setInterpolationWorldTransform(stopped);
+    _world->dynamics.updateSingleAabb(&b);
   }
 }
 

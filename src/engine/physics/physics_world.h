@@ -119,6 +119,7 @@ class PhysicsWorld : public Module {
   void RunStepCallbacks(float dt);
   void SyncMovedTransforms();
   void ApplyDragAndForces(float dt);
+  void StopFastBodiesAtWalls();
   void WriteBackPoses();
   void ReportCollisions();
   void BreakJoints(float dt);

@@ -61,6 +61,11 @@ void Body::ApplyConstraints() {
 Rigidbody::Rigidbody() : _body(std::make_unique<physics_detail::Body>(*this)) {}
 Rigidbody::~Rigidbody() = default;
 
+void Rigidbody::EnsureBuilt() const {
+  if (!_body->shapeDirty) return;
+  if (PhysicsWorld* world = PhysicsWorld::Find()) world->Refresh();
+}
+
 void Rigidbody::OnEnable() { PhysicsWorld::Current().AddBody(*this); }
 
 void Rigidbody::OnDisable() {
@@ -97,9 +102,13 @@ void Rigidbody::SetDetectCollisions(bool detect) {
   if (PhysicsWorld* world = PhysicsWorld::Find()) world->MarkBodyChanged(*this);
 }
 
-Vector3 Rigidbody::centerOfMass() const { return _body->centerOverridden ? _body->centerOfMass : _body->shapeCenter; }
+Vector3 Rigidbody::centerOfMass() const {
+  EnsureBuilt();
+  return _body->centerOverridden ? _body->centerOfMass : _body->shapeCenter;
+}
 
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
+  EnsureBuilt();
   // Moving the pivot keeps the object where it is: the simulated frame shifts under it.
   const btTransform pose = _body->ObjectPose();
   _body->centerOverridden = true;
@@ -116,7 +125,10 @@ void Rigidbody::ResetCenterOfMass() {
   _body->centerOverridden = false;
 }
 
-Vector3 Rigidbody::inertiaTensor() const { return _body->unitInertia * _mass; }
+Vector3 Rigidbody::inertiaTensor() const {
+  EnsureBuilt();
+  return _body->unitInertia * _mass;
+}
 
 Vector3 Rigidbody::velocity() const { return FromBt(_body->body->getLinearVelocity()); }
 void Rigidbody::SetVelocity(const Vector3& v) {
@@ -129,8 +141,14 @@ void Rigidbody::SetAngularVelocity(const Vector3& w) {
   if (glm::dot(w, w) > 0) _body->body->activate();
 }
 
-Vector3 Rigidbody::position() const { return FromBt(_body->ObjectPose().getOrigin()); }
-Quaternion Rigidbody::rotation() const { return physics_detail::FromBt(_body->ObjectPose().getRotation()); }
+Vector3 Rigidbody::position() const {
+  EnsureBuilt();
+  return FromBt(_body->ObjectPose().getOrigin());
+}
+Quaternion Rigidbody::rotation() const {
+  EnsureBuilt();
+  return physics_detail::FromBt(_body->ObjectPose().getRotation());
+}
 
 void Rigidbody::SetPosition(const Vector3& p) {
   transform().SetPosition(p);  // the next step sees the write and teleports the body
@@ -148,16 +166,24 @@ void Rigidbody::SetRotation(const Quaternion& q) {
   _body->body->activate();
 }
 
-Vector3 Rigidbody::worldCenterOfMass() const { return FromBt(_body->body->getCenterOfMassPosition()); }
+Vector3 Rigidbody::worldCenterOfMass() const {
+  EnsureBuilt();
+  return FromBt(_body->body->getCenterOfMassPosition());
+}
 
 Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
+  EnsureBuilt();
   const btVector3 r = ToBt(worldPoint) - _body->body->getCenterOfMassPosition();
   return FromBt(_body->body->getVelocityInLocalPoint(r));
 }
 
-float Rigidbody::inverseMass() const { return _body->body->getInvMass(); }
+float Rigidbody::inverseMass() const {
+  EnsureBuilt();
+  return _body->body->getInvMass();
+}
 
 glm::mat3 Rigidbody::inverseInertiaTensorWorld() const {
+  EnsureBuilt();
   // From the current orientation rather than Bullet's cached tensor, which lags a teleport.
   const btMatrix3x3& basis = _body->body->getWorldTransform().getBasis();
   const btVector3 inv = _body->body->getInvInertiaDiagLocal() * _body->body->getAngularFactor();

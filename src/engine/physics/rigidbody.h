@@ -127,6 +127,9 @@ class Rigidbody : public Component {
   friend class PhysicsWorld;
   friend struct physics_detail::Body;
 
+  /// Brings a body whose shape changed up to date before its mass properties are read.
+  void EnsureBuilt() const;
+
   float _mass = 1;
   bool _useGravity = true;
   bool _isKinematic = false;

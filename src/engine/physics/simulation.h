@@ -95,6 +95,8 @@ struct Body {
   Vector3 targetPosition{0};
   Quaternion targetRotation{1, 0, 0, 0};
   Vector3 preStepVelocity{0};
+  btTransform preStepFrame = btTransform::getIdentity();
+  float sweepRadius = 0;  // m, a sphere about the centre of mass that fits inside the shape; 0: no sweep
 
   btTransform ObjectPose() const;  // the object's pose from the simulated frame
   void SetObjectPose(const btTransform& objectPose, bool resetMotion);

@@ -36,7 +36,7 @@ class MeshRenderer : public Component {
   /// The world box of the drawn mesh; empty (zero size at the object's position) without a mesh.
   Bounds bounds() const;
   /// Whether the last frame drew it in any camera.
-  bool isVisible() const { return _visibleFrame != 0 && _visibleFrame + 1 >= _frameSeen; }
+  bool isVisible() const { return _visibleFrame != 0 && _visibleFrame == _frameSeen && isActiveAndEnabled(); }
 
  private:
   friend class Renderer;

@@ -24,8 +24,8 @@ struct QualityState {
 QualityLevels BuiltInLevels() {
   QualityLevels l;
   l.levels = {{"LOW", false, 512, 40, 0, 0.75F, 250, 0},
-              {"MEDIUM", true, 1024, 60, 0, 1, 400, 0},
-              {"HIGH", true, 2048, 80, 4, 1, 700, 0}};
+              {"MEDIUM", true, 1024, 25, 0, 1, 400, 0},
+              {"HIGH", true, 2048, 40, 4, 1, 700, 0}};
   l.defaultLevel = 1;
   return l;
 }

@@ -13,7 +13,7 @@ struct QualityLevel {
   std::string name;
   bool shadows = true;
   int shadowMapSize = 1024;   // texels on a side
-  float shadowDistance = 60;  // m from the camera that the shadow map covers
+  float shadowDistance = 25;  // m from the camera that the shadow map covers
   int antiAliasing = 0;       // samples: 0, 2 or 4
   float renderScale = 1;      // fraction of the window's pixels drawn in 3D
   float drawDistance = 400;   // m; renderers farther than this are not drawn

@@ -79,6 +79,8 @@ struct FrameUniforms {
   float shadowStrength = 0;
   Matrix4 shadowMatrix{1};
   Vector2 shadowTexel{0};
+  float shadowNormalOffset = 0;
+  float shadowDistance = 0;
   bool shadows = false;
   const RenderSettings* settings = nullptr;
 };
@@ -181,6 +183,8 @@ void SetFrameUniforms(const Program& p, const FrameUniforms& f) {
   if (GLint l = p.Location("u_shadowMatrix"); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, &f.shadowMatrix[0][0]);
   if (GLint l = p.Location("u_shadowTexel"); l >= 0) glUniform2f(l, f.shadowTexel.x, f.shadowTexel.y);
   if (GLint l = p.Location("u_shadowStrength"); l >= 0) glUniform1f(l, f.shadowStrength);
+  if (GLint l = p.Location("u_shadowNormalOffset"); l >= 0) glUniform1f(l, f.shadowNormalOffset);
+  if (GLint l = p.Location("u_shadowDistance"); l >= 0) glUniform1f(l, f.shadowDistance);
 }
 
 void SetMaterialUniforms(const Program& p, const Material& m, const std::shared_ptr<Texture>& white) {
@@ -370,10 +374,10 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
     gpu.casters.clear();
     for (MeshRenderer* r : renderers) {
       if (!r->isActiveAndEnabled()) continue;
+      r->_frameSeen = _frame;
       if ((camera->cullingMask & (1u << (static_cast<unsigned>(r->gameObject().layer()) & 31u))) == 0) continue;
       const auto* filter = r->GetComponent<MeshFilter>();
       if (!filter || !filter->sharedMesh() || r->sharedMaterials().empty()) continue;
-      r->_frameSeen = _frame;
       const Mesh& mesh = *filter->sharedMesh();
       const Matrix4 model = r->transform().localToWorldMatrix();
       const Bounds world = mesh.bounds().Transformed(model);
@@ -400,7 +404,8 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
             materials[static_cast<std::size_t>(std::min<int>(s, static_cast<int>(materials.size()) - 1))].get();
         if (!m) continue;
         const float centreDistance = glm::length(world.center - frame.cameraPos);
-        if (caster && !m->transparent()) gpu.casters.push_back({r, gm, s, m, nullptr, model, centreDistance});
+        const bool castsShadow = m->shader() != "ContactShadow" && !m->shader().starts_with("Particles/");
+        if (caster && castsShadow) gpu.casters.push_back({r, gm, s, m, nullptr, model, centreDistance});
         if (!visible) continue;
         std::vector<std::string> keywords(m->keywords().begin(), m->keywords().end());
         Program* p = gpu.programs.Get(m->shader(), keywords);
@@ -461,6 +466,8 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
       const Matrix4 bias = glm::translate(Matrix4(1), Vector3{0.5F}) * glm::scale(Matrix4(1), Vector3{0.5F});
       frame.shadowMatrix = bias * lightViewProj;
       frame.shadowTexel = Vector2{1.0F / static_cast<float>(size)};
+      frame.shadowNormalOffset = texel * 1.5F;
+      frame.shadowDistance = reach;
       frame.shadows = true;
       shadowMade = true;
       glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
@@ -631,11 +638,11 @@ std::shared_ptr<Texture> Renderer::BlurredSceneTexture() {
   if (!source->fbo) return gpu.blurTexture;
   const int w = std::max(1, source->width / kBlurDownsample);
   const int h = std::max(1, source->height / kBlurDownsample);
-  for (auto& t : gpu.blur) t.Ensure(w, h, 0, false);
   GLint previousFbo = 0;
   GLint viewport[4];
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
   glGetIntegerv(GL_VIEWPORT, viewport);
+  for (auto& t : gpu.blur) t.Ensure(w, h, 0, false);
 
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source->fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.blur[0].fbo);

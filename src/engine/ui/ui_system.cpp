@@ -448,8 +448,10 @@ GameObject* UiSystem::FindByText(const std::string& text) {
 
 void UiSystem::Populate(UiBatch& batch) {
   Rebuild();
+  _wantsBlur = false;
   for (const Item& item : _items) {
     if (item.context.alpha <= 0) continue;
+    if (auto* image = dynamic_cast<Image*>(item.graphic); image && image->blurBackground) _wantsBlur = true;
     if (item.shadow) {
       auto* image = static_cast<Image*>(item.graphic);
       image->PopulateShadow(batch, item.context, *item.object->GetComponent<DropShadow>());
@@ -467,6 +469,11 @@ void UiSystem::Draw() {
   _batch.Begin(_screenSize);
   Populate(_batch);
   _batch.Flush();
+}
+
+void UiSystem::OnInput() {
+  if (!frameInput) return;
+  for (const InputEvent& e : frameInput()) HandleEvent(e);
 }
 
 void UiSystem::OnDraw(float /*interpolation*/) {

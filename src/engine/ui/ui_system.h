@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 namespace engine {
 
 class InputField;
+class Renderer;
+class Texture;
 
 class UiSystem : public Module {
  public:
@@ -42,6 +45,10 @@ class UiSystem : public Module {
   std::function<std::uint32_t()> blurredBackground;
 
   void HandleEvent(const InputEvent& event);
+  /// Events to take at the start of each frame (keys and text that the input module gathered), in order.
+  std::function<std::vector<InputEvent>()> frameInput;
+  /// Owns this module's subscriptions to other modules.
+  const Lifetime& lifetime() const { return _lifetime; }
 
   /// Raised when a control is clicked: the place for the click sound.
   Event<GameObject&> controlClicked;
@@ -82,8 +89,13 @@ class UiSystem : public Module {
   InputField* focusedField() const;
   void SetFocus(InputField* field);
 
+  /// Draws every frame as the renderer's overlay, over the 3D picture, at the renderer's size; translucent panels
+  /// get the renderer's blurred copy of that picture. Ends when this module does.
+  void AttachTo(Renderer& renderer);
+
+  void OnInput() override;
   void OnDraw(float interpolation) override;
-  /// Drawing is switched on by whoever owns the window (the renderer's overlay pass, a screenshot test).
+  /// Draws in this module's own turn instead (no renderer: a bare GL context).
   bool drawsEachFrame = false;
 
  private:
@@ -132,6 +144,10 @@ class UiSystem : public Module {
   std::int64_t _nextKeyFinger = kKeyPointerBase;
   Ref<Component> _focused;
   UiBatch _batch;
+  bool _wantsBlur = false;  // the last frame drew a blurred patch
+  std::shared_ptr<Texture> _blur;
+  std::unique_ptr<Lifetime> _overlay;
+  Lifetime _lifetime;
 };
 
 }  // namespace engine

@@ -122,6 +122,29 @@ Button& MakeButton(Transform& parent, const std::string& name, const std::string
   return button;
 }
 
+Button& MakeTabButton(Transform& parent, const std::string& name, const std::string& label, const std::string& icon,
+                      Vector2 size) {
+  const Theme& theme = Theme::Get();
+  size = glm::max(size, Vector2(theme.touchTarget));
+  RectTransform& rt = MakeElement(parent, name, size);
+  Face(rt.gameObject(), theme.panel, theme.cornerRadius).blurBackground = true;
+  Edge(rt.transform(), theme.cornerRadius, theme.panelBorder);
+  auto& button = rt.gameObject().AddComponent<Button>();
+  button.pressedColor = theme.panel.WithAlpha(0.95F);
+  button.pressedScale = theme.pressedScale;
+  Icon& i = MakeIcon(rt.transform(), "Icon", icon, size.y * 0.36F);
+  RectTransform& irt = i.rectTransform();
+  irt.anchorMin = irt.anchorMax = {0.5F, 0.42F};
+  Text& text = MakeLabel(rt.transform(), "Label", label, theme.fontSmall * 0.8F, true, HorizontalAlign::Center);
+  RectTransform& trt = text.rectTransform();
+  trt.anchorMin = {0, 1};
+  trt.anchorMax = {1, 1};
+  trt.pivot = {0.5F, 1};
+  trt.sizeDelta = {-16, theme.fontSmall * 1.2F};
+  trt.anchoredPosition = {0, -10};
+  return button;
+}
+
 Button& MakeIconButton(Transform& parent, const std::string& name, const std::string& icon, float size) {
   const Theme& theme = Theme::Get();
   size = std::max(size, theme.touchTarget);

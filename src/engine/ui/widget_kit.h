@@ -34,6 +34,9 @@ Icon& MakeIcon(Transform& parent, const std::string& name, const std::string& ic
 /// A button with a label and, when given, an icon before it. `accent` fills it with the hot colour.
 Button& MakeButton(Transform& parent, const std::string& name, const std::string& label, const std::string& icon = "",
                    bool accent = false, Vector2 size = {320, 104});
+/// A tab of a bottom bar: the icon above a small label.
+Button& MakeTabButton(Transform& parent, const std::string& name, const std::string& label, const std::string& icon,
+                      Vector2 size = {150, 120});
 /// A round button showing only an icon.
 Button& MakeIconButton(Transform& parent, const std::string& name, const std::string& icon, float size = 104);
 /// A held control (pedal, handbrake) with an icon and an optional key.

@@ -1,0 +1,92 @@
+#include "app_services/launching/services_initializer.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/math/math.h"
+#include "engine/scene/application.h"
+#include "engine/scene/game_object.h"
+
+namespace Initialization {
+namespace {
+constexpr float kStagesShare = 0.9F;
+constexpr float kLoadShare = 0.1F;
+constexpr float kActivationProgress = 0.9F;
+constexpr float kFinalFillRate = 5;
+}  // namespace
+
+void ServicesInitializer::Awake() { engine::DontDestroyOnLoad(gameObject()); }
+
+void ServicesInitializer::Start() { StartRoutine(RunStages()); }
+
+void ServicesInitializer::SmoothBarTowards(float targetPercent, float rate) {
+  initializationProgressBar.currentPercent =
+      engine::Lerp(initializationProgressBar.currentPercent, targetPercent, engine::Time::deltaTime() * rate);
+}
+
+bool ServicesInitializer::PlayAnimation(const char* stateName) {
+  if (!animator) return false;
+  animator->Play(stateName);
+  return true;
+}
+
+bool ServicesInitializer::AnimationIsPlaying(const char* stateName) const {
+  return animator && animator->CurrentStateName() == stateName;
+}
+
+engine::Routine ServicesInitializer::RunStages() {
+  co_await engine::EndOfFrame();
+  initializationProgressBar = {0, 0, 100};
+  _initializationProgress = 0;
+  const float divider =
+      initializationStages.empty() ? 0 : kStagesShare / static_cast<float>(initializationStages.size());
+  if (PlayAnimation(FrowardAnimationName)) {
+    while (animator && !AnimationIsPlaying(FrowardAnimationName)) co_await engine::NextFrame();
+    if (animator) co_await engine::WaitForSecondsRealtime(animator->CurrentStateLength());
+  }
+
+  for (const engine::Ref<InitializationStage>& stage : initializationStages) {
+    if (stage && !stage->IsInitialized()) {
+      stage->Initialize();
+      while (stage && !stage->IsInitialized() && stage->Progress() < 1) {
+        co_await engine::EndOfFrame();
+        if (!stage) break;
+        SmoothBarTowards((_initializationProgress + divider * stage->Progress()) * 100, progressBarFillMultiplier);
+        initializationStatusText = stage->StageStatusName();
+      }
+    }
+    _initializationProgress += divider;
+    engine::Log::Info("Start-up progress {:.2f}", _initializationProgress);
+  }
+
+  initializationStatusText = kLaunchStatus;
+  const std::shared_ptr<engine::AsyncOperation> load =
+      engine::Application::Current().scenes().LoadSceneAsync(kNextSceneName);
+  if (!load) co_return;
+  load->allowSceneActivation = false;
+  bool ready = false;
+  while (!load->isDone()) {
+    if (load->progress() < kActivationProgress) {
+      co_await engine::NextFrame();
+      SmoothBarTowards((_initializationProgress + load->progress() * kLoadShare) * 100, progressBarFillMultiplier);
+    } else if (!ready) {
+      while (std::fabs(initializationProgressBar.currentPercent - 100) > 1) {
+        co_await engine::EndOfFrame();
+        SmoothBarTowards(100, kFinalFillRate);
+      }
+      initializationProgressBar.currentPercent = 100;
+      _initializationProgress = 1;
+      ready = true;
+      load->allowSceneActivation = true;
+    }
+    co_await engine::NextFrame();
+  }
+
+  if (PlayAnimation(BackwardAnimationName)) {
+    while (animator && !AnimationIsPlaying(BackwardAnimationName)) co_await engine::NextFrame();
+    if (animator) co_await engine::WaitForSecondsRealtime(animator->CurrentStateLength());
+  }
+  engine::Destroy(gameObject());
+}
+
+}  // namespace Initialization

@@ -1,0 +1,20 @@
+// The renderer's overlay pass. Kept apart from the rest of the module: the renderer's header names its own
+// pixel-readback type `Image`, which this folder's image graphic would clash with in one file.
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+void UiSystem::AttachTo(Renderer& renderer) {
+  _overlay = std::make_unique<Lifetime>();
+  drawsEachFrame = false;
+  blurredBackground = [this]() -> std::uint32_t { return _blur ? _blur->glId() : 0; };
+  renderer.AddOverlay(*_overlay, [this, &renderer](const OverlayTarget& target) {
+    SetScreenSize({static_cast<float>(target.width), static_cast<float>(target.height)});
+    // The blurred frame is made only while something asks for it; ask while panels that use it are drawn.
+    _blur = _wantsBlur || !_blur ? renderer.BlurredSceneTexture() : _blur;
+    Draw();
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+/// The whole game on one application: the window (or an offscreen surface), the engine's modules in the order they
+/// take their turns, and the game's scenes and templates. Made by the `zarvo` executable and by the headless player.
+#include <memory>
+
+#include "engine/host/host.h"
+#include "engine/scene/application.h"
+#include "scenes/launch/command_line.h"
+
+namespace engine {
+class Renderer;
+class Input;
+class PhysicsWorld;
+class AudioModule;
+}  // namespace engine
+
+namespace Scenes {
+
+enum class Presentation {
+  Window,    // a real window with sound: the game as a player runs it
+  Headless,  // offscreen drawing, no sound device, for the headless player and tests
+};
+
+class Game {
+ public:
+  /// Throws engine::HostError when there is no display or no OpenGL ES 3.0.
+  Game(const Launch::GameOptions& options, Presentation presentation);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+  ~Game();
+
+  engine::Application& app() { return *_app; }
+  engine::Host& host() { return *_host; }
+  engine::Renderer& renderer() { return *_renderer; }
+  engine::Input& input() { return *_input; }
+
+  /// Loads the first scene.
+  void Start();
+  /// Runs in real time until the window closes or the game quits.
+  void RunRealtime();
+
+ private:
+  std::unique_ptr<engine::Host> _host;
+  std::unique_ptr<engine::Application> _app;
+  engine::Renderer* _renderer = nullptr;
+  engine::Input* _input = nullptr;
+};
+
+}  // namespace Scenes

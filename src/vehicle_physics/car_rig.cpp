@@ -1,0 +1,79 @@
+#include "vehicle_physics/car_rig.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "vehicle_physics/vehicle_physics.h"
+#include "vehicle_physics/vehicle_physics_wheel_collider.h"
+#include "vehicle_physics/wheel_collider.h"
+
+using engine::Vector3;
+
+namespace CarRig {
+
+void Build(engine::GameObject& root, const CarRigSpec& spec) {
+  root.SetLayerRecursively(spec.layer);
+  auto& body = root.AddComponent<engine::Rigidbody>();
+  body.SetMass(spec.mass);
+  body.interpolation = true;
+  root.AddComponent<engine::BoxCollider>(spec.bodyCenter, spec.bodySize);
+
+  engine::GameObject& com = engine::CreateGameObject("COM");
+  com.transform().SetParent(&root.transform(), false);
+
+  auto& car = root.AddComponent<VehiclePhysics>();
+  car.COM = com.transform();
+  car.maxEngineTorque = spec.maxEngineTorque;
+  car.maxspeed = spec.maxspeed;
+  car.steerAngle = spec.steerAngle;
+  car.brakeTorque = spec.brakeTorque;
+  car.counterSteeringFactor = spec.counterSteeringFactor;
+  car.wheelTypeChoise = VehiclePhysics::WheelType::RWD;
+
+  engine::GameObject& colliders = engine::CreateGameObject("Wheel Colliders");
+  colliders.transform().SetParent(&root.transform(), false);
+  engine::GameObject& models = engine::CreateGameObject("Wheel Models");
+  models.transform().SetParent(&root.transform(), false);
+
+  // The hub at full compression sits where the rest length puts the wheel on the road below the centre of mass.
+  const float rest = spec.travel * (1 - spec.targetPosition);
+  const float hubHeight = spec.wheelRadius + rest - spec.comHeight;
+  const float half = spec.track / 2;
+  struct Corner {
+    const char* name;
+    Vector3 position;
+  };
+  const Corner corners[] = {{"FrontLeft", {-half, hubHeight, spec.frontAxle}},
+                            {"FrontRight", {half, hubHeight, spec.frontAxle}},
+                            {"RearLeft", {-half, hubHeight, -spec.rearAxle}},
+                            {"RearRight", {half, hubHeight, -spec.rearAxle}}};
+  engine::Ref<VehiclePhysicsWheelCollider>* slots[] = {&car.FrontLeftWheelCollider, &car.FrontRightWheelCollider,
+                                                       &car.RearLeftWheelCollider, &car.RearRightWheelCollider};
+  TransformRef* modelSlots[] = {&car.FrontLeftWheelTransform, &car.FrontRightWheelTransform,
+                                &car.RearLeftWheelTransform, &car.RearRightWheelTransform};
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject& go = engine::CreateGameObject(corners[i].name);
+    go.transform().SetParent(&colliders.transform(), false);
+    go.transform().SetLocalPosition(corners[i].position);
+    auto& wheel = go.AddComponent<WheelCollider>();
+    wheel.radius = spec.wheelRadius;
+    wheel.suspensionDistance = spec.travel;
+    wheel.suspensionSpring = JointSpring{spec.spring, spec.damper, spec.targetPosition};
+    *slots[i] = &go.AddComponent<VehiclePhysicsWheelCollider>();
+
+    engine::GameObject& model = engine::CreateGameObject(std::string(corners[i].name) + " Wheel");
+    model.transform().SetParent(&models.transform(), false);
+    model.transform().SetLocalPosition(corners[i].position - Vector3(0, rest, 0));
+    *modelSlots[i] = model.transform();
+  }
+  car.frontDefWheelbasePosition = corners[1].position;
+  car.rearDefWheelbasePosition = corners[3].position;
+}
+
+void Register(const std::string& name, const CarRigSpec& spec) {
+  engine::Templates::Register({name, [spec](engine::GameObject& root) { Build(root, spec); }});
+}
+
+}  // namespace CarRig
