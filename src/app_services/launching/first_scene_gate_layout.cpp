@@ -66,17 +66,17 @@ AppLauncherResolver& BuildFirstSceneGate() {
   brand.letterSpacing = 24;
   engine::RectTransform& brandRt = brand.rectTransform();
   brandRt.anchorMin = brandRt.anchorMax = brandRt.pivot = {0.5F, 0};
-  brandRt.anchoredPosition = {0, 56};
-  brandRt.sizeDelta = {900, theme.fontHero * 1.8F};
+  brandRt.anchoredPosition = {0, 36};
+  brandRt.sizeDelta = {900, theme.fontHero * 1.4F};
 
   // The form: a panel of one column.
-  engine::Image& panel = wk::MakePanel(root, "RequiredUserData", {kFormWidth, 820});
+  engine::Image& panel = wk::MakePanel(root, "RequiredUserData", {kFormWidth, 850});
   engine::RectTransform& panelRt = panel.rectTransform();
   panelRt.anchorMin = panelRt.anchorMax = {0.5F, 0.5F};
-  panelRt.anchoredPosition = {0, 70};
+  panelRt.anchoredPosition = {0, 60};
   auto& column = panel.gameObject().AddComponent<engine::VerticalLayout>();
-  column.padding = engine::Padding::All(theme.Space(5));
-  column.spacing = theme.Space(2);
+  column.padding = engine::Padding::All(theme.Space(4));
+  column.spacing = theme.Space(1);
   column.childAlignment = {0.5F, 0};
   auto& form = panel.gameObject().AddComponent<RequiredUserDataCollection>();
   auto& launchAnimator = panel.gameObject().AddComponent<engine::UIAnimator>();
