@@ -102,3 +102,21 @@ TEST_F(PromoTest, PanelUpperCasesShowsResultsAndCopiesTheId) {
 }
 
 }  // namespace
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/widget_kit.h"
+
+namespace {
+
+TEST_F(PromoTest, BuiltPanelIsWiredToItsControls) {
+  Start();
+  engine::Canvas& canvas = engine::WidgetKit::MakeCanvas("Garage");
+  PromoCodes::PromoCodeUI& ui = PromoCodes::BuildPromoCodePanel(canvas.transform());
+  ASSERT_TRUE(ui.userIDText);
+  EXPECT_EQ(ui.userIDText->text(), "ID:" + PromoCodeManagement::GetGeneratedUserID() + " (tap to copy)");
+  ui.promoCodeInputField->SetText("nope");
+  ui.ApplyPromoCode();
+  EXPECT_EQ(ui.resultText->text(), "invalid code");
+}
+
+}  // namespace

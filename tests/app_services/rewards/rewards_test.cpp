@@ -227,3 +227,22 @@ TEST_F(SocialTest, BadgeHidesOnceEveryRewardIsTaken) {
 }
 
 }  // namespace
+
+#include "app_services/rewards/reward_buttons.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/widget_kit.h"
+
+namespace {
+
+TEST(RewardButtons, BuiltControlsShowTheirStateFromTheStart) {
+  testing_support::TempDir dir;
+  engine::Application app(testing_support::ConfiguredOptions(dir.path()));
+  engine::Canvas& canvas = engine::WidgetKit::MakeCanvas("Garage");
+  Rewards::FreeMoneyForAd& offer = Rewards::BuildFreeMoneyButton(canvas.transform());
+  EXPECT_EQ(offer.statusText->text(), "GET FOR WATCHING ADS");
+  auto& social = Rewards::BuildSocialButtons(canvas.transform());
+  EXPECT_EQ(social.availableSubscribingQuantityText->text(), "4");
+  EXPECT_EQ(social.giveRewardForDiscord->actionButtonText->text(), "JOIN: +5000");
+}
+
+}  // namespace
