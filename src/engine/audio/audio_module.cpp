@@ -86,6 +86,7 @@ void AudioModule::CreateContext(const int* attributes) {
   }
   _context = context;
   _token = std::make_shared<int>(0);
+  _hasFilters = alcIsExtensionPresent(AsDevice(_device), "ALC_EXT_EFX") == ALC_TRUE;
   // Distance, panning and Doppler are worked out per source (see AudioSource), so the device does none of its own.
   alDistanceModel(AL_NONE);
   alDopplerFactor(0);
@@ -102,6 +103,7 @@ void AudioModule::Close() {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(AsContext(_context));
     _context = nullptr;
+    _hasFilters = false;
   }
   if (_device) {
     alcCloseDevice(AsDevice(_device));

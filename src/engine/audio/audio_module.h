@@ -35,6 +35,8 @@ class AudioModule : public Module {
 
   bool hasDevice() const;
   bool isLoopback() const;
+  /// The device can filter (low- and high-pass); without that, sources play unfiltered.
+  bool hasFilters() const { return _hasFilters; }
   /// The mixing rate, Hz (the loopback rate; the device's own otherwise; 48000 when silent).
   int sampleRate() const { return _sampleRate; }
   /// Loopback only: mixes `frames` frames of stereo sound and returns them interleaved (left, right) as floats.
@@ -59,6 +61,7 @@ class AudioModule : public Module {
   void* _device = nullptr;   // ALCdevice
   void* _context = nullptr;  // ALCcontext
   int _sampleRate = 48000;
+  bool _hasFilters = false;
   std::shared_ptr<int> _token;
   std::vector<unsigned> _buffers;
 };

@@ -39,6 +39,12 @@ ALint SourceState(unsigned voice) {
   return state;
 }
 
+/// Paused, or set up and never started.
+bool Waiting(unsigned voice) {
+  const ALint state = SourceState(voice);
+  return voice && (state == AL_PAUSED || state == AL_INITIAL);
+}
+
 }  // namespace
 
 AudioSource::AudioSource() { AudioState::Get().sources.push_back(this); }
@@ -133,6 +139,7 @@ void AudioSource::Play() {
   alSourceRewind(_voice);
   if (!(AudioListener::pause() && !ignoreListenerPause)) {
     alSourcePlay(_voice);
+    ResumeOneShots();
   } else {
     _heldByListener = true;
   }
@@ -162,9 +169,15 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() {
   if (_state != State::Paused) return;
   _state = State::Playing;
-  if (_voice) alSourcePlay(_voice);
+  if (_heldByListener) return;  // the listener's release starts them
+  if (Waiting(_voice)) alSourcePlay(_voice);
+  ResumeOneShots();
+}
+
+/// Starts the one-shots that were held back (paused, or made while held); finished ones stay finished.
+void AudioSource::ResumeOneShots() {
   for (OneShot& shot : _oneShots) {
-    if (shot.voice) alSourcePlay(shot.voice);
+    if (Waiting(shot.voice)) alSourcePlay(shot.voice);
   }
 }
 
@@ -231,7 +244,7 @@ void AudioSource::StartStream() {
   ApplyAll();
   const int rate = AudioModule::Current()->sampleRate();
   const int channels = generator->channels() == 2 ? 2 : 1;
-  _streamScratch.assign(static_cast<std::size_t>(kStreamFrames * channels), 0.0F);
+  _streamScratch.assign(static_cast<std::size_t>(kStreamFrames) * static_cast<std::size_t>(channels), 0.0F);
   for (unsigned buffer : _streamBuffers) {
     generator->Generate(_streamScratch, rate);
     alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, _streamScratch.data(),
@@ -246,7 +259,7 @@ void AudioSource::FeedStream() {
   if (!_voice || _streamBuffers.empty() || !generator) return;
   const int rate = AudioModule::Current()->sampleRate();
   const int channels = generator->channels() == 2 ? 2 : 1;
-  _streamScratch.resize(static_cast<std::size_t>(kStreamFrames * channels));
+  _streamScratch.resize(static_cast<std::size_t>(kStreamFrames) * static_cast<std::size_t>(channels));
   ALint processed = 0;
   alGetSourcei(_voice, AL_BUFFERS_PROCESSED, &processed);
   for (ALint i = 0; i < processed; ++i) {
@@ -325,7 +338,7 @@ void AudioSource::Apply(unsigned voice, float gainScale) {
 void AudioSource::ApplyAll() {
   if (!HasDevice()) return;
   // One filter object, rebuilt from the switches; the device copies it into each voice.
-  if (lowPassEnabled || highPassEnabled) {
+  if ((lowPassEnabled || highPassEnabled) && AudioModule::Current()->hasFilters()) {
     if (!_filter) alGenFilters(1, &_filter);
     const float gainHf = ShelfGain(kLowPassReference, lowPassCutoff, true);
     const float gainLf = ShelfGain(kHighPassReference, highPassCutoff, false);
@@ -374,10 +387,16 @@ void AudioSource::TickOnDevice(bool held) {
   ApplyAll();
   if (held != _heldByListener) {
     _heldByListener = held;
-    if (_voice && _state == State::Playing) held ? alSourcePause(_voice) : alSourcePlay(_voice);
-    for (OneShot& shot : _oneShots) {
-      if (!shot.voice || _state == State::Paused || SourceState(shot.voice) == AL_STOPPED) continue;
-      held ? alSourcePause(shot.voice) : alSourcePlay(shot.voice);
+    if (_state != State::Paused) {
+      if (held) {
+        if (_voice && _state == State::Playing) alSourcePause(_voice);
+        for (OneShot& shot : _oneShots) {
+          if (shot.voice) alSourcePause(shot.voice);
+        }
+      } else {
+        if (_state == State::Playing && Waiting(_voice)) alSourcePlay(_voice);
+        ResumeOneShots();
+      }
     }
   }
   if (held) return;

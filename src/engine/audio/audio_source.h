@@ -100,6 +100,7 @@ class AudioSource : public Component {
   void StartStream();
   void FeedStream();
   void SyncStopped();
+  void ResumeOneShots();
   void TickOnDevice(bool held);
   void TickSilently(float dt, bool held);
   Vector3 ListenerRelativePosition() const;

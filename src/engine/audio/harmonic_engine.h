@@ -1,9 +1,11 @@
 #pragma once
 /// An engine note built from its firing: each cylinder fires once every two crank turns, so a four-stroke engine
-/// hums at rpm / 60 × cylinders / 2 Hz, with orders of the crank and cam speed around that pulse. Few cylinders
-/// sound lumpy and deep, many sound smooth and high. Load (the throttle) brings up the upper harmonics and the
-/// intake and exhaust roar; a cut load (a gear change, the rev limiter) drops them at once and lets them return.
-/// Changes are smoothed within the sound so that any setting may change every frame.
+/// hums at rpm / 60 × cylinders / 2 Hz. The note is that pulse train (bright enough to be heard on small speakers,
+/// which lose the fundamental) over sine orders of the firing that give it body, with the half order of an even
+/// engine or the one-and-a-half order of an odd one, and a lope at the cam speed because no two cylinders fire
+/// quite alike: few cylinders sound lumpy and deep, many smooth and high. Load (the throttle) opens the tone and
+/// brings up the combustion rasp; the fuel cut (a gear change, the rev limiter) drops them at once and lets them
+/// return. Changes are smoothed within the sound so that any setting may change every frame.
 #include <vector>
 
 #include "engine/audio/audio_generator.h"
@@ -39,6 +41,9 @@ class HarmonicEngine : public AudioGenerator {
   int _cylinders;
   std::vector<Order> _orders;
   std::vector<double> _phases;
+  double _camPhase = 0;
+  synth::Oscillator _pulse{synth::Waveform::Square};
+  synth::Biquad _pulseTone;
   synth::Noise _noise;
   synth::Biquad _roarFilter;
   float _rpm = 800;

@@ -40,9 +40,11 @@ float Oscillator::Next(float frequency, int sampleRate) {
       out = static_cast<float>(2.0 * _phase - 1.0) - PolyBlep(_phase, dt);
       break;
     case Waveform::Square: {
-      out = _phase < 0.5 ? 1.0F : -1.0F;
+      const double width = _pulseWidth;
+      out = _phase < width ? 1.0F : -1.0F;
       out += PolyBlep(_phase, dt);
-      out -= PolyBlep(std::fmod(_phase + 0.5, 1.0), dt);
+      out -= PolyBlep(std::fmod(_phase + 1.0 - width, 1.0), dt);
+      out -= static_cast<float>(2.0 * width - 1.0);
       break;
     }
   }

@@ -19,10 +19,14 @@ class Oscillator {
   /// The next sample (-1..1) at `frequency` Hz.
   float Next(float frequency, int sampleRate);
   double phase() const { return _phase; }  // 0..1 through the cycle
+  /// The square's share of the cycle spent high, 0.01..0.99 (0.5 is a true square; narrow pulses buzz). The
+  /// wave is kept centred on zero at any width.
+  void SetPulseWidth(float width) { _pulseWidth = width < 0.01F ? 0.01F : (width > 0.99F ? 0.99F : width); }
 
  private:
   Waveform _waveform;
   double _phase;
+  float _pulseWidth = 0.5F;
 };
 
 /// White noise in -1..1 from a small fixed generator, so a seed always gives the same noise.

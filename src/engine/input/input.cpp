@@ -15,6 +15,8 @@ struct InputSlot {
   Input* current = nullptr;
 };
 
+constexpr float kUseThreshold = 0.2F;  // how far a control moves before its pad counts as the one in use
+
 const std::vector<Touch> kNoTouches;
 const std::vector<Gamepad> kNoGamepads;
 const std::vector<KeyEvent> kNoKeyEvents;
@@ -239,9 +241,15 @@ void Input::UpdateTilt(float dt) {
 
 Vector3 Input::acceleration() {
   const Input* input = Current();
-  const float x = input ? Clamp(input->_tilt, -1.0F, 1.0F) : 0.0F;
+  const float x = input && input->_accelerometerEnabled ? Clamp(input->_tilt, -1.0F, 1.0F) : 0.0F;
   // Leaning the device sideways moves gravity from out of the back onto its x axis.
   return {x, 0.0F, -std::sqrt(1.0F - x * x)};
+}
+
+bool Input::hasAccelerometer() { return Current() != nullptr; }
+
+void Input::EnableAccelerometer(bool enabled) {
+  if (Input* input = Current()) input->_accelerometerEnabled = enabled;
 }
 
 // --- Gamepads ---------------------------------------------------------------------------------------------------
@@ -260,7 +268,8 @@ void Input::ApplyGamepad(const GamepadEvent& e) {
   }
   if (!pad->connected) return;
   pad->controls[e.control] = e.value;
-  _currentGamepad = e.deviceId;
+  // A resting stick's jitter on a second pad must not take over.
+  if (std::fabs(e.value) >= kUseThreshold || _currentGamepad < 0) _currentGamepad = e.deviceId;
 }
 
 void Input::ApplyDevice(const DeviceEvent& e) {

@@ -12,6 +12,8 @@
 /// the device left or right, easing at `keyTiltSpeed`, and it eases back when they are released.
 ///
 /// Losing the focus (the app going to the background) cancels every finger and releases every key.
+///
+/// Add this module after the window's, so that what the window pumps at the start of a frame counts in that frame.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -92,6 +94,10 @@ class Input : public Module {
   /// The device's acceleration in g: x to the right edge, y to the top edge, z out of the screen. Level and face
   /// up it reads (0, 0, -1); leaning right makes x positive, up to 1.
   static Vector3 acceleration();
+  /// Whether there is a tilt to read: a sensor, or on the desktop the key tilt (always, with an input module).
+  static bool hasAccelerometer();
+  /// Switches the tilt reading on or off (on at start); while off, acceleration() reads level.
+  static void EnableAccelerometer(bool enabled = true);
   bool keyTilt = true;        // the tilt keys lean the device
   float keyTiltSpeed = 3.0F;  // tilt units per second the keys ease by
   /// The key pairs (left, right) that tilt; each pair leans the same way.
@@ -101,8 +107,9 @@ class Input : public Module {
   // Gamepads.
   /// Every gamepad seen this run, connected or not.
   static const std::vector<Gamepad>& gamepads();
-  /// The gamepad used or connected most recently, if one is connected. While its own disconnect is being raised
-  /// it is still the one leaving (marked not connected), so listeners can tell that the current pad went.
+  /// The gamepad used (a control moved past a fifth of its range) or connected most recently, if one is connected.
+  /// While its own disconnect is being raised it is still the one leaving (marked not connected), so listeners can tell
+  /// that the current pad went.
   static const Gamepad* currentGamepad();
   /// Added, disconnected and reconnected devices, raised in the frame the change arrives.
   Event<const InputDevice&, DeviceChange> onDeviceChange;
@@ -138,6 +145,7 @@ class Input : public Module {
   int _currentGamepad = -1;
   std::vector<std::pair<std::string, std::string>> _tiltKeys{{"Left", "Right"}, {"A", "D"}};
   float _tilt = 0;
+  bool _accelerometerEnabled = true;
   bool _focused = true;
   std::function<bool(std::int64_t)> _pointerOverUi;
 };

@@ -89,7 +89,7 @@ float StickValue(float raw) {
   return raw < 0 ? -scaled : scaled;
 }
 
-std::string Lower(std::string s) { return Input::NormalizeKey(s); }
+std::string Lower(const std::string& s) { return Input::NormalizeKey(s); }
 
 }  // namespace
 

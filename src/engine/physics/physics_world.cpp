@@ -158,9 +158,8 @@ btTransform ObjectPoseOf(const Transform& t) { return Pose(t.position(), t.rotat
 
 namespace physics_detail {
 
-World::World() {
-  static PairFilter filter;  // stateless
-  dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+World::World() : pairFilter(std::make_unique<PairFilter>()) {
+  dynamics.getPairCache()->setOverlapFilterCallback(pairFilter.get());
   // Statics only move when the game moves them, and then their boxes are updated there.
   dynamics.setForceUpdateAllAabbs(false);
   gContactAddedCallback = OnContactAdded;
@@ -637,14 +636,16 @@ Bounds PhysicsWorld::BoundsOf(const Collider& collider) const {
 // Callbacks ----------------------------------------------------------------------------------------------------------
 
 int PhysicsWorld::AddStepCallback(const Object& owner, StepCallback callback) {
-  const int id = _nextCallbackId++;
-  _stepCallbacks.push_back({id, owner.handle(), std::move(callback)});
-  return id;
+  return AddStepCallback(owner.handle(), std::move(callback));
 }
 
 int PhysicsWorld::AddStepCallback(const Lifetime& owner, StepCallback callback) {
+  return AddStepCallback(owner.handle(), std::move(callback));
+}
+
+int PhysicsWorld::AddStepCallback(std::shared_ptr<Object::Handle> owner, StepCallback callback) {
   const int id = _nextCallbackId++;
-  _stepCallbacks.push_back({id, owner.handle(), std::move(callback)});
+  _stepCallbacks.push_back({id, std::move(owner), std::move(callback)});
   return id;
 }
 
@@ -971,21 +972,20 @@ void PhysicsWorld::ReportCollisions() {
   }
 }
 
-GameObject* Collision::gameObject() const {
+namespace {
+GameObject* ObjectOf(const Ref<Collider>& collider) {
   Collider* c = collider.get();
   return c ? &c->gameObject() : nullptr;
 }
-Transform* Collision::transform() const {
-  GameObject* go = gameObject();
+Transform* TransformOf(const Ref<Collider>& collider) {
+  GameObject* go = ObjectOf(collider);
   return go ? &go->transform() : nullptr;
 }
-GameObject* RaycastHit::gameObject() const {
-  Collider* c = collider.get();
-  return c ? &c->gameObject() : nullptr;
-}
-Transform* RaycastHit::transform() const {
-  GameObject* go = gameObject();
-  return go ? &go->transform() : nullptr;
-}
+}  // namespace
+
+GameObject* Collision::gameObject() const { return ObjectOf(collider); }
+Transform* Collision::transform() const { return TransformOf(collider); }
+GameObject* RaycastHit::gameObject() const { return ObjectOf(collider); }
+Transform* RaycastHit::transform() const { return TransformOf(collider); }
 
 }  // namespace engine

@@ -116,6 +116,7 @@ class PhysicsWorld : public Module {
     StepCallback callback;
   };
 
+  int AddStepCallback(std::shared_ptr<Object::Handle> owner, StepCallback callback);
   void RunStepCallbacks(float dt);
   void SyncMovedTransforms();
   void ApplyDragAndForces(float dt);

@@ -4,7 +4,7 @@
 ///
 /// Forces and accelerations wait for the next physics step (`pendingForce`, `pendingTorque`); impulses and velocity
 /// changes take effect at once. Drag and angular drag are rates per second that may exceed 1: each step the velocity
-/// is divided by (1 + rate x dt).
+/// is divided by (1 + rate x dt). The body collides on its own object's layer, whatever its children's layers.
 #include <cstdint>
 #include <memory>
 

@@ -116,6 +116,7 @@ class World {
   World();
   ~World();
 
+  std::unique_ptr<btOverlapFilterCallback> pairFilter;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;

@@ -94,7 +94,7 @@ float MaterialDefault(const std::string& name) {
 
 }  // namespace
 
-Color Image::At(int x, int y) const {
+Color PixelImage::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
   const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
   return {p[0] / 255.0F, p[1] / 255.0F, p[2] / 255.0F, p[3] / 255.0F};
@@ -682,8 +682,8 @@ std::shared_ptr<Texture> Renderer::BlurredSceneTexture() {
 }
 
 namespace {
-Image ReadTarget(GLuint fbo, int width, int height) {
-  Image image;
+PixelImage ReadTarget(GLuint fbo, int width, int height) {
+  PixelImage image;
   image.width = width;
   image.height = height;
   std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
@@ -702,7 +702,7 @@ Image ReadTarget(GLuint fbo, int width, int height) {
 }
 }  // namespace
 
-Image Renderer::ReadPixels() {
+PixelImage Renderer::ReadPixels() {
   if (!_gpu->final.fbo) Render();
   return ReadTarget(_gpu->final.fbo, _gpu->final.width, _gpu->final.height);
 }
@@ -710,7 +710,7 @@ Image Renderer::ReadPixels() {
 bool Renderer::CaptureScreenshot(const std::filesystem::path& path, int scale) {
   scale = Clamp(scale, 1, 4);
   const int w = _width * scale, h = _height * scale;
-  Image image;
+  PixelImage image;
   if (scale == 1) {
     image = ReadPixels();
   } else {

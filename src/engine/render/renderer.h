@@ -19,7 +19,7 @@ namespace engine {
 class Camera;
 
 /// Pixels read back from the screen: RGBA8, rows top to bottom.
-struct Image {
+struct PixelImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;
@@ -68,7 +68,7 @@ class Renderer : public Module {
   void RemoveOverlay(SubscriptionId id) { _overlays.Remove(id); }
 
   /// The last frame's picture, rows top to bottom.
-  Image ReadPixels();
+  PixelImage ReadPixels();
   /// Renders the current view `scale` times larger (1 to 4) offscreen and writes it as a PNG; false with a log line
   /// when the file cannot be written.
   bool CaptureScreenshot(const std::filesystem::path& path, int scale = 1);

@@ -9,6 +9,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/input_bridge.h"
+#include "engine/ui/ui_system.h"
 #include "scenes/game/scene_catalogue.h"
 
 namespace Scenes {
@@ -28,17 +30,21 @@ Game::Game(const Launch::GameOptions& options, Presentation presentation) {
   appOptions.seed = presentation == Presentation::Headless ? 1 : static_cast<std::uint64_t>(std::random_device{}());
   _app = std::make_unique<engine::Application>(std::move(appOptions));
 
-  // Modules take their turns in this order: the window pumps events into the input module, physics steps, sound
-  // follows the listener after LateUpdate, the renderer draws (the UI as its overlay), and the window swaps last.
-  _input = &_app->AddModule<engine::Input>();
-  engine::Input* input = _input;
+  // Modules take their turns in this order. The renderer comes first so that the window can keep it sized; the
+  // window then pumps its events into the input module, which applies them in its own turn, and the screens read
+  // them after it. Physics writes interpolated poses before Update, sound follows the listener after LateUpdate,
+  // the renderer draws the 3D picture with the screens as its overlay, and the window swaps at the frame's end.
   _renderer = &_app->AddModule<engine::Renderer>(_host->drawableWidth(), _host->drawableHeight());
+  _app->AddModule<engine::HostModule>(
+      *_host, [this](const engine::InputEvent& e) { _input->HandleEvent(e); }, _renderer);
+  _input = &_app->AddModule<engine::Input>();
+  engine::UiSystem& ui = _app->AddModule<engine::UiSystem>();
+  engine::ConnectToInput(ui, *_input);
+  ui.AttachTo(*_renderer);
   _app->AddModule<engine::PhysicsWorld>();
   engine::AudioModuleOptions audio;
   audio.output = presentation == Presentation::Headless ? engine::AudioOutput::None : engine::AudioOutput::Device;
   _app->AddModule<engine::AudioModule>(audio);
-  _app->AddModule<engine::HostModule>(
-      *_host, [input](const engine::InputEvent& e) { input->HandleEvent(e); }, _renderer);
 
   engine::QualitySettings::SetQualityLevel(_app->config().GetInt("quality"));
   engine::FrameRate::SetTarget(_app->config().GetInt("frameRateCap"));
@@ -49,6 +55,8 @@ Game::~Game() {
   _app.reset();  // everything that draws goes before the GL context
   _host.reset();
 }
+
+void Game::Inject(const engine::InputEvent& event) { _input->HandleEvent(event); }
 
 void Game::Start() { _app->scenes().LoadScene(kFirstScene); }
 

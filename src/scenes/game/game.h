@@ -34,6 +34,9 @@ class Game {
   engine::Renderer& renderer() { return *_renderer; }
   engine::Input& input() { return *_input; }
 
+  /// Hands a device event to the game as the window would.
+  void Inject(const engine::InputEvent& event);
+
   /// Loads the first scene.
   void Start();
   /// Runs in real time until the window closes or the game quits.

@@ -96,6 +96,19 @@ TEST_F(AudioOutputTest, PlayingIsHeardAndEveryWayOfSilencingIsSilent) {
        },
        false},
       {"listener paused", [](AudioSource& s) { s.Play(), AudioListener::SetPause(true); }, false},
+      {"a finished one-shot after pause and unpause",
+       [this](AudioSource& s) {
+         s.clip = AudioClip::Create("hush", std::vector<float>(kRate, 0.0F), 1, kRate);
+         s.Play();
+         s.PlayOneShot(Sine(0.3F));
+         app->RunFrame(1.0 / 60.0);
+         audio->Render(kRate * 4 / 10);
+         s.Pause();
+         s.UnPause();
+       },
+       false},
+      {"a one-shot held by a pause, then let go",
+       [](AudioSource& s) { s.Play(), s.Pause(), s.PlayOneShot(Sine(1.0F)), s.clip = nullptr, s.UnPause(); }, true},
       {"listener paused but exempt",
        [](AudioSource& s) { s.ignoreListenerPause = true, s.Play(), AudioListener::SetPause(true); }, true},
   };
@@ -144,6 +157,39 @@ TEST_F(AudioOutputTest, PositionalSourcesFadeWithDistanceAndPanToTheirSide) {
   near.spatialBlend = 0;
   const std::vector<float> flat = Listen();
   EXPECT_NEAR(Rms(flat, 0), Rms(flat, 1), 0.01F) << "a flat source is the same in both ears";
+}
+
+TEST_F(AudioOutputTest, ApproachingSourcesSoundHigherByTheirDopplerLevel) {
+  CreateGameObject("camera").AddComponent<AudioListener>();
+  // The pitch heard: zero crossings of the left channel while the source drives at `speed` toward the listener.
+  auto heardPitch = [this](float speed, float dopplerLevel) {
+    AudioSource& car = MakeSource("car", {0, 0, 100});
+    car.spatialBlend = 1;
+    car.minDistance = 1000;  // no fade: only the pitch changes
+    car.maxDistance = 2000;
+    car.dopplerLevel = dopplerLevel;
+    car.Play();
+    int crossings = 0;
+    float last = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      car.transform().Translate({0, 0, -speed / 60.0F});
+      app->RunFrame(1.0 / 60.0);
+      const std::vector<float> sound = audio->Render(kRate / 60);
+      if (frame < 5) continue;  // the device glides to the new pitch
+      for (std::size_t i = 0; i < sound.size(); i += 2) {
+        if ((sound[i] >= 0) != (last >= 0)) ++crossings;
+        last = sound[i];
+      }
+    }
+    Destroy(car.gameObject());
+    app->RunFrame(1.0 / 60.0);
+    return static_cast<float>(crossings);
+  };
+  const float still = heardPitch(0, 1);
+  EXPECT_NEAR(heardPitch(100, 1) / still, 343.3F / (343.3F - 100), 0.03F);
+  EXPECT_NEAR(heardPitch(100, 0.5F) / still, 343.3F / (343.3F - 50), 0.03F);
+  EXPECT_NEAR(heardPitch(100, 0) / still, 1.0F, 0.01F);
+  EXPECT_NEAR(heardPitch(-100, 1) / still, 343.3F / (343.3F + 100), 0.03F) << "driving away sounds lower";
 }
 
 TEST_F(AudioOutputTest, ClipsEndLoopsGoOnAndTimeAdvances) {

@@ -155,6 +155,13 @@ TEST_F(InputTest, KeyTiltRampsTowardTheHeldSideAndBack) {
   Key("Left", true);
   Frame(20);
   EXPECT_FLOAT_EQ(Input::acceleration().x, 0.0F);
+  input->keyTilt = true;
+  Frame(20);
+  EXPECT_TRUE(Input::hasAccelerometer());
+  Input::EnableAccelerometer(false);
+  EXPECT_EQ(Input::acceleration(), Vector3(0, 0, -1)) << "switched off it reads level";
+  Input::EnableAccelerometer();
+  EXPECT_FLOAT_EQ(Input::acceleration().x, -1.0F);
 }
 
 TEST_F(InputTest, GamepadsComeAndGoWithNotificationsAndTheirControls) {
@@ -183,9 +190,18 @@ TEST_F(InputTest, GamepadsComeAndGoWithNotificationsAndTheirControls) {
   input->HandleEvent(DeviceEvent{4, "Pad", DeviceChange::Reconnected});
   Frame();
   EXPECT_EQ(Input::currentGamepad()->deviceId, 4);
-  EXPECT_EQ(heard, (std::vector<std::pair<int, DeviceChange>>{
-                       {4, DeviceChange::Added}, {4, DeviceChange::Disconnected}, {4, DeviceChange::Reconnected}}));
-  EXPECT_EQ(currentDuringNotice, (std::vector<int>{4, 4, 4})) << "the leaving pad is still current in its notice";
+  input->HandleEvent(DeviceEvent{9, "Second", DeviceChange::Added});
+  input->HandleEvent(GamepadEvent{4, "leftx", 0.03F});  // jitter
+  Frame();
+  EXPECT_EQ(Input::currentGamepad()->deviceId, 9) << "the newest pad, until another is really used";
+  input->HandleEvent(GamepadEvent{4, "a", 1});
+  Frame();
+  EXPECT_EQ(Input::currentGamepad()->deviceId, 4);
+  EXPECT_EQ(heard, (std::vector<std::pair<int, DeviceChange>>{{4, DeviceChange::Added},
+                                                              {4, DeviceChange::Disconnected},
+                                                              {4, DeviceChange::Reconnected},
+                                                              {9, DeviceChange::Added}}));
+  EXPECT_EQ(currentDuringNotice, (std::vector<int>{4, 4, 4, 9})) << "the leaving pad is still current in its notice";
 }
 
 TEST_F(InputTest, PointerOverUiAsksTheToolkit) {
@@ -202,6 +218,7 @@ TEST(InputWithoutModule, AnswersNothingPressed) {
   EXPECT_FALSE(Input::GetKey("W"));
   EXPECT_EQ(Input::currentGamepad(), nullptr);
   EXPECT_EQ(Input::acceleration(), Vector3(0, 0, -1));
+  EXPECT_FALSE(Input::hasAccelerometer());
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ TEST_F(PhysicsFixture, RaycastReportsTheNearestHitWithItsSurface) {
   EXPECT_FALSE(world.Raycast({0, 5, 0}, {0, 0, 0}, 100));                             // no direction
   EXPECT_TRUE(world.Raycast({0, 5, 0}, {0, -1, 0}));                                  // endless
   EXPECT_FALSE(world.Raycast({0, 5, 0}, {0, -1, 0}, 10, ~engine::LayerMask::Of(0)));  // layer masked out
+
+  // From inside the body: it is not hit from within, the ground below is.
+  ASSERT_TRUE(world.Raycast({0, 0.5F, 3}, {0, -1, 0}, 10, hit));
+  EXPECT_EQ(hit.rigidbody.get(), nullptr);
+  EXPECT_NEAR(hit.distance, 0.5F, 1e-3F);
 }
 
 TEST_F(PhysicsFixture, RaycastAllListsEveryHitNearestFirstAndMaskSkipsLayers) {
@@ -135,3 +140,4 @@ TEST_F(PhysicsFixture, ConvexMeshBodyLandsOnItsLowestCorner) {
 
 }  // namespace
 }  // namespace physics_test
+

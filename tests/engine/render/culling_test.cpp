@@ -96,7 +96,7 @@ TEST(StaticBatch, MergesByMaterialAndDrawsTheSamePicture) {
     triangles += 12;
   }
   testing_support::RunFrames(*f.app, 1);
-  const Image before = f.renderer.ReadPixels();
+  const PixelImage before = f.renderer.ReadPixels();
   const int callsBefore = f.renderer.stats().drawCalls;
 
   const auto chunks = StaticBatch::Combine({&group});
@@ -106,7 +106,7 @@ TEST(StaticBatch, MergesByMaterialAndDrawsTheSamePicture) {
   EXPECT_EQ(merged, triangles);
   testing_support::RunFrames(*f.app, 1);
   EXPECT_LT(f.renderer.stats().drawCalls, callsBefore);
-  const Image after = f.renderer.ReadPixels();
+  const PixelImage after = f.renderer.ReadPixels();
   int differing = 0;
   for (std::size_t i = 0; i < before.rgba.size(); ++i) differing += std::abs(before.rgba[i] - after.rgba[i]) > 8;
   EXPECT_LT(differing, static_cast<int>(before.rgba.size() / 200)) << "the merged props look different";
@@ -131,7 +131,7 @@ TEST(Overlay, DrawsAfterTheSceneIntoTheSamePicture) {
     glDisable(GL_SCISSOR_TEST);
   });
   testing_support::RunFrames(*f.app, 1);
-  const Image image = f.renderer.ReadPixels();
+  const PixelImage image = f.renderer.ReadPixels();
   EXPECT_EQ(image.At(5, 5), Color(0, 1, 0, 1));
   EXPECT_GT(image.At(100, 5).b, 0.5F);  // the sky beside it
   ASSERT_TRUE(blurred);

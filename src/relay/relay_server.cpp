@@ -1,0 +1,385 @@
+#include "relay/relay_server.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace relay {
+
+using namespace engine::net;
+using engine::Log;
+
+namespace {
+
+// Lobby lists go out at most this often, however busy the lobby.
+constexpr int kTicksBetweenLists = 3;
+// A relay that fell this far behind (a stopped process, a long stall) skips the missed ticks instead of racing.
+constexpr int kMaxTicksBehind = 5;
+
+}  // namespace
+
+std::unique_ptr<RelayServer> RelayServer::Listen(const Endpoint& endpoint, RelaySettings settings) {
+  const std::optional<Address> address = Transport::Resolve(endpoint);
+  if (!address) return nullptr;
+  auto transport = Transport::Listen(*address, settings.maxClients);
+  if (!transport) return nullptr;
+  return std::unique_ptr<RelayServer>(new RelayServer(std::move(transport), settings));
+}
+
+RelayServer::RelayServer(std::unique_ptr<Transport> transport, RelaySettings settings)
+    : _transport(std::move(transport)), _settings(settings), _clients(settings.maxClients) {
+  _start = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  _nextTickAt = 0;
+}
+
+RelayServer::~RelayServer() {
+  // Tell everyone at once rather than leaving them to time out.
+  for (PeerId peer = 0; peer < _clients.size(); ++peer) {
+    if (_clients[peer].connected)
+      _transport->DropNow(peer, static_cast<std::uint32_t>(ShutdownReason::DisconnectedByServer));
+  }
+  _transport->Flush();
+}
+
+double RelayServer::Now() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() - _start;
+}
+
+void RelayServer::Run() {
+  Log::Info("Relay serving on port {}", port());
+  while (!_stop) Poll(static_cast<int>(1000 / _settings.tickRate));
+}
+
+void RelayServer::Poll(int maxWaitMs) {
+  const double untilTick = _nextTickAt - Now();
+  const int waitMs = std::clamp(static_cast<int>(std::ceil(untilTick * 1000)), 0, maxWaitMs);
+  _transport->Service(waitMs, [this](const TransportEvent& e) { OnEvent(e); });
+  RunDueTicks();
+}
+
+// ---- connections ----------------------------------------------------------------------------------------------
+
+void RelayServer::OnEvent(const TransportEvent& e) {
+  if (e.peer >= _clients.size()) return;
+  switch (e.kind) {
+    case TransportEvent::Kind::Connected:
+      OnConnect(e.peer, e.data);
+      break;
+    case TransportEvent::Kind::Disconnected:
+      RemoveClient(e.peer);
+      break;
+    case TransportEvent::Kind::Received:
+      OnReceive(e.peer, e.channel, e.bytes);
+      break;
+  }
+}
+
+void RelayServer::OnConnect(PeerId peer, std::uint32_t data) {
+  if (data != kProtocolVersion) {
+    _transport->DropNow(peer, static_cast<std::uint32_t>(ShutdownReason::IncompatibleVersion));
+    return;
+  }
+  Client& c = _clients[peer];
+  c = Client{};
+  c.connected = true;
+  c.reliable = RateLimit(_settings.reliablePerSecond, _settings.reliableBurst);
+  c.states = RateLimit(_settings.statePerSecond, _settings.stateBurst);
+  c.bytes = RateLimit(_settings.bytesPerSecond, _settings.bytesBurst);
+  ++_stats.clients;
+}
+
+void RelayServer::Drop(PeerId peer, ShutdownReason reason) {
+  _transport->DropNow(peer, static_cast<std::uint32_t>(reason));
+  RemoveClient(peer);
+}
+
+void RelayServer::RemoveClient(PeerId peer) {
+  Client& c = _clients[peer];
+  if (!c.connected) return;
+  LeaveLobby(peer, c);
+  LeaveSession(c);
+  c = Client{};
+  --_stats.clients;
+}
+
+bool RelayServer::WithinBudget(Client& c, PeerId peer, bool isState, std::size_t size) {
+  const double now = Now();
+  const bool ok =
+      (isState ? c.states.TrySpend(now) : c.reliable.TrySpend(now)) && c.bytes.TrySpend(now, static_cast<double>(size));
+  if (ok) {
+    c.violations = std::max(0, c.violations - 1);
+    return true;
+  }
+  ++_stats.rateLimited;
+  if (++c.violations > _settings.violationsBeforeDrop) {
+    Log::Warning("Relay drops a client that keeps sending over its budget");
+    Drop(peer, ShutdownReason::RateLimited);
+  }
+  return false;
+}
+
+void RelayServer::OnReceive(PeerId peer, Channel /*channel*/, std::span<const std::uint8_t> bytes) {
+  Client& c = _clients[peer];
+  if (!c.connected) return;
+  ++_stats.packetsIn;
+  auto decoded = DecodeClientMessage(bytes);
+  if (auto* error = std::get_if<DecodeError>(&decoded)) {
+    Log::Warning("Relay drops a client for a malformed packet: {}", error->why);
+    ++_stats.malformedDrops;
+    Drop(peer, ShutdownReason::MalformedPacket);
+    return;
+  }
+  ClientMessage& message = std::get<ClientMessage>(decoded);
+  const bool isState = std::holds_alternative<StateUpdate>(message);
+  if (!WithinBudget(c, peer, isState, bytes.size())) return;
+  std::visit([&](const auto& m) { Handle(peer, c, m); }, message);
+}
+
+// ---- lobbies and sessions -------------------------------------------------------------------------------------
+
+template <class M>
+void RelayServer::Send(PeerId peer, const M& message) {
+  Encode(message, _scratch);
+  _transport->Send(peer, Channel::Reliable, _scratch);
+}
+
+template <class M>
+void RelayServer::SendToSession(const Session& s, const M& message, PeerId except) {
+  _peers.clear();
+  for (const Member& m : s.members) {
+    if (m.peer != except) _peers.push_back(m.peer);
+  }
+  if (_peers.empty()) return;
+  Encode(message, _scratch);
+  _transport->Broadcast(_peers, Channel::Reliable, _scratch);
+}
+
+void RelayServer::Refuse(PeerId peer, ShutdownReason reason) {
+  ++_stats.refused;
+  Send(peer, Refused{reason});
+}
+
+RelayServer::Session* RelayServer::FindSession(const std::string& lobby, const std::string& name) {
+  auto it = _sessions.find({lobby, name});
+  return it == _sessions.end() ? nullptr : it->second.get();
+}
+
+bool RelayServer::IsMember(const Session& s, PlayerId player) const {
+  return std::any_of(s.members.begin(), s.members.end(), [&](const Member& m) { return m.player == player; });
+}
+
+SessionList RelayServer::ListOf(const Lobby& lobby) const {
+  // Rooms with a free seat first, so that a crowded lobby still shows the ones a player can join.
+  SessionList list;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Session* s : lobby.sessions) {
+      const bool full = s->members.size() >= s->maxPlayers;
+      if (full != (pass == 1) || list.sessions.size() >= kMaxListedSessions) continue;
+      list.sessions.push_back({s->name, static_cast<std::uint8_t>(s->members.size()), s->maxPlayers, s->properties});
+    }
+  }
+  return list;
+}
+
+void RelayServer::Handle(PeerId peer, Client& c, const JoinLobby& m) {
+  if (c.session || m.lobby.empty()) return Refuse(peer, ShutdownReason::InvalidArguments);
+  LeaveLobby(peer, c);
+  c.lobby = m.lobby;
+  Lobby& lobby = _lobbies[m.lobby];
+  lobby.members.push_back(peer);
+  Send(peer, LobbyJoined{m.lobby});
+  Send(peer, ListOf(lobby));
+}
+
+void RelayServer::LeaveLobby(PeerId peer, Client& c) {
+  if (c.lobby.empty()) return;
+  auto it = _lobbies.find(c.lobby);
+  if (it != _lobbies.end()) {
+    std::erase(it->second.members, peer);
+    if (it->second.members.empty() && it->second.sessions.empty()) _lobbies.erase(it);
+  }
+  c.lobby.clear();
+}
+
+void RelayServer::Handle(PeerId peer, Client& c, const StartSession& m) {
+  if (c.session) return Refuse(peer, ShutdownReason::AlreadyRunning);
+  if (m.session.empty() || m.maxPlayers < 1 || m.maxPlayers > kMaxPlayersPerSession) {
+    return Refuse(peer, ShutdownReason::InvalidArguments);
+  }
+  Session* s = FindSession(m.lobby, m.session);
+  if (s) {
+    // Player ids stay below 2^16: they form the high half of object ids.
+    if (s->members.size() >= s->maxPlayers || s->nextPlayer > 0xFFFF) return Refuse(peer, ShutdownReason::GameIsFull);
+  } else {
+    if (_sessions.size() >= _settings.maxSessions) return Refuse(peer, ShutdownReason::ServerFull);
+    auto owned = std::make_unique<Session>();
+    owned->lobby = m.lobby;
+    owned->name = m.session;
+    owned->properties = m.properties;
+    owned->maxPlayers = m.maxPlayers;
+    owned->startTick = _tick;
+    s = owned.get();
+    _sessions.emplace(std::make_pair(m.lobby, m.session), std::move(owned));
+    _lobbies[m.lobby].sessions.push_back(s);
+    ++_stats.sessions;
+  }
+  LeaveLobby(peer, c);
+  c.session = s;
+  c.player = s->nextPlayer++;
+  s->members.push_back({c.player, peer});
+  _lobbies[s->lobby].listChanged = true;
+
+  SessionJoined joined;
+  joined.session = {s->name, static_cast<std::uint8_t>(s->members.size()), s->maxPlayers, s->properties};
+  joined.localPlayer = c.player;
+  joined.masterPlayer = s->members.front().player;
+  joined.tick = static_cast<std::uint32_t>(_tick - s->startTick);
+  joined.time = static_cast<double>(_tick - s->startTick) / _settings.tickRate;
+  for (const Member& member : s->members) joined.players.push_back(member.player);
+  joined.objectCount = static_cast<std::uint16_t>(s->objects.size());
+  Send(peer, joined);
+  // The late joiner's snapshot: every object with its spawn block and newest state.
+  for (const auto& [id, o] : s->objects) {
+    Send(peer, ObjectSpawned{{o.id, o.templateId, o.authority, o.spawnBlock, o.state}});
+  }
+  SendToSession(*s, PlayerJoined{c.player}, peer);
+}
+
+void RelayServer::LeaveSession(Client& c) {
+  Session* s = c.session;
+  if (!s) return;
+  std::erase_if(s->members, [&](const Member& m) { return m.player == c.player; });
+  const PlayerId left = c.player;
+  c.session = nullptr;
+  c.player = kNoPlayer;
+  Lobby& lobby = _lobbies[s->lobby];
+  lobby.listChanged = true;
+  if (s->members.empty()) {
+    std::erase(lobby.sessions, s);
+    _sessions.erase({s->lobby, s->name});
+    --_stats.sessions;
+    if (lobby.members.empty() && lobby.sessions.empty()) _lobbies.erase(s->lobby);
+    return;
+  }
+  // The leaver's objects stay, still under its authority, until a remaining player takes them over.
+  SendToSession(*s, PlayerLeft{left, s->members.front().player}, PeerId(-1));
+}
+
+// ---- objects --------------------------------------------------------------------------------------------------
+
+void RelayServer::Handle(PeerId peer, Client& c, const SpawnObject& m) {
+  Session* s = c.session;
+  if (!s) return;
+  const auto owned = static_cast<std::size_t>(std::count_if(
+      s->objects.begin(), s->objects.end(), [&](const auto& kv) { return OwnerOfObjectId(kv.first) == c.player; }));
+  if (OwnerOfObjectId(m.objectId) != c.player || m.templateId.empty() || s->objects.contains(m.objectId) ||
+      owned >= kMaxObjectsPerPlayer || s->objects.size() >= kMaxObjectsPerSession) {
+    ++_stats.refused;
+    return;
+  }
+  RelayObject& o = s->objects[m.objectId];
+  o.id = m.objectId;
+  o.templateId = m.templateId;
+  o.authority = c.player;
+  o.spawnBlock = m.spawnBlock;
+  o.state = m.state;
+  SendToSession(*s, ObjectSpawned{{o.id, o.templateId, o.authority, o.spawnBlock, o.state}}, peer);
+}
+
+void RelayServer::Handle(PeerId peer, Client& c, const DespawnObject& m) {
+  Session* s = c.session;
+  if (!s) return;
+  auto it = s->objects.find(m.objectId);
+  if (it == s->objects.end() || it->second.authority != c.player) {
+    ++_stats.refused;
+    return;
+  }
+  s->objects.erase(it);
+  SendToSession(*s, ObjectDespawned{m.objectId}, peer);
+}
+
+void RelayServer::Handle(PeerId /*peer*/, Client& c, const RequestAuthority& m) {
+  Session* s = c.session;
+  if (!s) return;
+  auto it = s->objects.find(m.objectId);
+  if (it == s->objects.end() || it->second.authority == c.player) return;
+  if (IsMember(*s, it->second.authority)) {
+    ++_stats.refused;  // its authority is still here
+    return;
+  }
+  it->second.authority = c.player;
+  it->second.lastWriterTick = 0;
+  SendToSession(*s, AuthorityChanged{m.objectId, c.player}, PeerId(-1));
+}
+
+void RelayServer::Handle(PeerId /*peer*/, Client& c, const StateUpdate& m) {
+  Session* s = c.session;
+  if (!s) return;
+  for (const ObjectState& update : m.objects) {
+    auto it = s->objects.find(update.objectId);
+    if (it == s->objects.end()) continue;
+    RelayObject& o = it->second;
+    const bool sizeFits = o.state.empty() || o.state.size() == update.state.size();
+    if (o.authority != c.player || !sizeFits) {
+      ++_stats.refused;
+      continue;
+    }
+    if (m.tick < o.lastWriterTick) continue;  // an older tick overtaken by a newer one
+    o.lastWriterTick = m.tick;
+    o.state = update.state;
+    o.changed = true;
+    ++_stats.statesIn;
+  }
+}
+
+// ---- ticks ----------------------------------------------------------------------------------------------------
+
+void RelayServer::RunDueTicks() {
+  const double period = 1.0 / _settings.tickRate;
+  const double now = Now();
+  if (now - _nextTickAt > kMaxTicksBehind * period) _nextTickAt = now;
+  while (now >= _nextTickAt) {
+    RunTick();
+    _nextTickAt += period;
+  }
+}
+
+void RelayServer::RunTick() {
+  const auto began = std::chrono::steady_clock::now();
+  ++_tick;
+  for (auto& [key, s] : _sessions) SendTick(*s);
+  if (_tick % kTicksBetweenLists == 0) {
+    for (auto& [name, lobby] : _lobbies) {
+      if (!lobby.listChanged) continue;
+      lobby.listChanged = false;
+      if (lobby.members.empty()) continue;
+      Encode(ListOf(lobby), _scratch);
+      _transport->Broadcast(lobby.members, Channel::Reliable, _scratch);
+    }
+  }
+  _transport->Flush();
+  ++_stats.ticks;
+  _stats.tickWorkMicros += static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
+}
+
+void RelayServer::SendTick(Session& s) {
+  // One packet for the whole session: each client skips the states it wrote itself.
+  Tick tick;
+  tick.tick = static_cast<std::uint32_t>(_tick - s.startTick);
+  tick.time = static_cast<double>(_tick - s.startTick) / _settings.tickRate;
+  for (auto& [id, o] : s.objects) {
+    if (!o.changed) continue;
+    o.changed = false;
+    tick.objects.push_back({id, o.state});
+  }
+  _peers.clear();
+  for (const Member& m : s.members) _peers.push_back(m.peer);
+  Encode(tick, _scratch);
+  _transport->Broadcast(_peers, Channel::State, _scratch);
+  _stats.tickPacketsOut += _peers.size();
+}
+
+}  // namespace relay

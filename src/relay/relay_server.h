@@ -1,0 +1,156 @@
+#pragma once
+/// The online server: keeps lobbies and their sessions, who is in each session and who is its master client (the
+/// oldest player), which player holds each object's state authority, and the session clock, and passes spawns,
+/// despawns and state between the players of a session. It trusts nobody: only an object's authority may write or
+/// despawn it, authority passes only from a player who has left, sizes, counts and rates are bounded, and a packet
+/// that does not decode drops its sender and no one else.
+///
+/// One thread runs a relay: Run() until Stop(), or Poll() from a loop of one's own.
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/net/endpoint.h"
+#include "engine/net/protocol.h"
+#include "engine/net/transport.h"
+#include "relay/rate_limit.h"
+
+namespace relay {
+
+using engine::net::ObjectId;
+using engine::net::PeerId;
+using engine::net::PlayerId;
+
+struct RelaySettings {
+  std::size_t maxClients = 2048;
+  std::size_t maxSessions = 1024;
+  int tickRate = engine::net::kTickRate;
+  // Per client. A client that stays over its budget for long is dropped; short bursts are only trimmed.
+  double reliablePerSecond = 60;  // lobby, session, spawn, despawn and authority messages
+  double reliableBurst = 120;
+  double statePerSecond = 60;  // a client sends one state packet per tick
+  double stateBurst = 30;
+  double bytesPerSecond = 256 * 1024;
+  double bytesBurst = 512 * 1024;
+  int violationsBeforeDrop = 300;
+};
+
+/// What the relay has done since it started; read from any thread.
+struct RelayStats {
+  std::atomic<std::uint64_t> ticks{0};
+  std::atomic<std::uint64_t> packetsIn{0};
+  std::atomic<std::uint64_t> statesIn{0};
+  std::atomic<std::uint64_t> tickPacketsOut{0};
+  std::atomic<std::uint64_t> refused{0};      // requests turned down: foreign writes, full sessions, bad ids
+  std::atomic<std::uint64_t> rateLimited{0};  // messages dropped for going over budget
+  std::atomic<std::uint64_t> malformedDrops{0};
+  std::atomic<std::uint32_t> clients{0};
+  std::atomic<std::uint32_t> sessions{0};
+  std::atomic<std::uint64_t> tickWorkMicros{0};  // summed time spent building and sending ticks
+};
+
+class RelayServer {
+ public:
+  /// Binds `endpoint`; nothing when it cannot (the port is taken, the address is not ours).
+  static std::unique_ptr<RelayServer> Listen(const engine::net::Endpoint& endpoint, RelaySettings settings = {});
+  ~RelayServer();
+
+  /// Serves until Stop() is called (from any thread).
+  void Run();
+  void Stop() { _stop = true; }
+  /// One pass: waits up to `maxWaitMs` for traffic, handles it and runs the ticks that are due.
+  void Poll(int maxWaitMs);
+
+  std::uint16_t port() const { return _transport->port(); }
+  const RelayStats& stats() const { return _stats; }
+
+ private:
+  struct RelayObject {
+    ObjectId id = 0;
+    std::string templateId;
+    PlayerId authority = engine::net::kNoPlayer;
+    engine::net::Bytes spawnBlock;
+    engine::net::Bytes state;
+    std::uint32_t lastWriterTick = 0;  // newest wins: older state from the same writer is dropped
+    bool changed = false;              // new state since the last tick
+  };
+  struct Member {
+    PlayerId player;
+    PeerId peer;
+  };
+  struct Session {
+    std::string lobby;
+    std::string name;
+    engine::net::SessionProperties properties;
+    std::uint8_t maxPlayers = engine::net::kMaxPlayersPerSession;
+    std::vector<Member> members;  // oldest first: the first is the master client
+    PlayerId nextPlayer = 1;
+    std::map<ObjectId, RelayObject> objects;
+    std::uint64_t startTick = 0;
+  };
+  struct Lobby {
+    std::vector<PeerId> members;
+    std::vector<Session*> sessions;  // in creation order
+    bool listChanged = false;
+  };
+  struct Client {
+    bool connected = false;
+    std::string lobby;  // empty: in no lobby
+    Session* session = nullptr;
+    PlayerId player = engine::net::kNoPlayer;
+    RateLimit reliable;
+    RateLimit states;
+    RateLimit bytes;
+    int violations = 0;
+  };
+
+  RelayServer(std::unique_ptr<engine::net::Transport> transport, RelaySettings settings);
+  double Now() const;
+  void OnEvent(const engine::net::TransportEvent& e);
+  void OnConnect(PeerId peer, std::uint32_t data);
+  void OnReceive(PeerId peer, engine::net::Channel channel, std::span<const std::uint8_t> bytes);
+  bool WithinBudget(Client& c, PeerId peer, bool isState, std::size_t size);
+  void Drop(PeerId peer, engine::net::ShutdownReason reason);
+  void RemoveClient(PeerId peer);
+
+  void Handle(PeerId peer, Client& c, const engine::net::JoinLobby& m);
+  void Handle(PeerId peer, Client& c, const engine::net::StartSession& m);
+  void Handle(PeerId peer, Client& c, const engine::net::SpawnObject& m);
+  void Handle(PeerId peer, Client& c, const engine::net::DespawnObject& m);
+  void Handle(PeerId peer, Client& c, const engine::net::RequestAuthority& m);
+  void Handle(PeerId peer, Client& c, const engine::net::StateUpdate& m);
+
+  void LeaveLobby(PeerId peer, Client& c);
+  void LeaveSession(Client& c);
+  Session* FindSession(const std::string& lobby, const std::string& name);
+  bool IsMember(const Session& s, PlayerId player) const;
+  void Refuse(PeerId peer, engine::net::ShutdownReason reason);
+  template <class M>
+  void Send(PeerId peer, const M& message);
+  template <class M>
+  void SendToSession(const Session& s, const M& message, PeerId except);
+  engine::net::SessionList ListOf(const Lobby& lobby) const;
+
+  void RunDueTicks();
+  void RunTick();
+  void SendTick(Session& s);
+
+  std::unique_ptr<engine::net::Transport> _transport;
+  RelaySettings _settings;
+  std::vector<Client> _clients;  // by peer slot
+  std::map<std::pair<std::string, std::string>, std::unique_ptr<Session>> _sessions;
+  std::unordered_map<std::string, Lobby> _lobbies;
+  std::uint64_t _tick = 0;
+  double _start = 0;
+  double _nextTickAt = 0;
+  std::atomic<bool> _stop{false};
+  RelayStats _stats;
+  engine::net::Bytes _scratch;
+  std::vector<PeerId> _peers;
+};
+
+}  // namespace relay

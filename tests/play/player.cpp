@@ -1,0 +1,165 @@
+#include "play/player.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/core/text_format.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/application.h"
+#include "engine/ui/ui_system.h"
+#include "play/game_state.h"
+
+namespace play {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kDefaultUntil = 30;
+
+double Now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string Quote(const Target& t) { return t.isText ? "\"" + t.value + "\"" : t.value; }
+
+}  // namespace
+
+Player::Player(Scenes::Game& game, bool realtime) : _game(game), _realtime(realtime), _lastFrame(Now()) {}
+
+void Player::Frame() {
+  if (!_realtime) {
+    _game.app().RunFrame(kFrame);
+    return;
+  }
+  const double target = _lastFrame + kFrame;
+  if (const double wait = target - Now(); wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  const double now = Now();
+  _game.app().RunFrame(now - _lastFrame);
+  _lastFrame = now;
+}
+
+void Player::RunFor(double seconds) {
+  const int frames = static_cast<int>(seconds / kFrame + 0.5);
+  for (int i = 0; i < frames && !_game.app().quitRequested(); ++i) Frame();
+}
+
+engine::GameObject* Player::Resolve(const Target& target, std::string& why, bool mustBeTappable) {
+  engine::UiSystem& ui = engine::UiSystem::Get();
+  engine::GameObject* go = target.isText ? ui.FindByText(target.value) : ui.FindControl(target.value);
+  if (!go || !ui.IsVisible(*go)) {
+    why = Quote(target) + " is not on screen";
+    return nullptr;
+  }
+  if (mustBeTappable && ui.IsCovered(*go)) {
+    why = Quote(target) + " is covered";
+    return nullptr;
+  }
+  return go;
+}
+
+void Player::Finger(std::int64_t id, engine::PointerPhase phase, engine::Vector2 at) {
+  _game.Inject(engine::PointerEvent{id, phase, at});
+}
+
+std::string Player::Run(const Command& c) {
+  using V = Command::Verb;
+  std::string why;
+  switch (c.verb) {
+    case V::Wait:
+      RunFor(c.seconds);
+      return "ok";
+    case V::Until: {
+      const double limit = c.seconds > 0 ? c.seconds : kDefaultUntil;
+      for (double t = 0; t <= limit; t += kFrame) {
+        if (Resolve(c.target, why, !c.target.isText)) return "ok";
+        if (_game.app().quitRequested()) return "error: the game quit";
+        Frame();
+      }
+      return "error: " + why + " after " + engine::Format("{0}", limit) + " s";
+    }
+    case V::Tap: {
+      engine::GameObject* go = Resolve(c.target, why, true);
+      if (!go) return "error: " + why;
+      const engine::Vector2 at = engine::UiSystem::Get().CenterOf(*go);
+      const std::int64_t finger = _nextFinger++;
+      Finger(finger, engine::PointerPhase::Began, at);
+      Frame();
+      Finger(finger, engine::PointerPhase::Ended, at);
+      Frame();
+      return "ok";
+    }
+    case V::Press: {
+      if (_held.count(c.target.value)) return "error: " + Quote(c.target) + " is already pressed";
+      engine::GameObject* go = Resolve(c.target, why, true);
+      if (!go) return "error: " + why;
+      const std::int64_t finger = _nextFinger++;
+      _held[c.target.value] = finger;
+      Finger(finger, engine::PointerPhase::Began, engine::UiSystem::Get().CenterOf(*go));
+      Frame();
+      return "ok";
+    }
+    case V::Release: {
+      auto it = _held.find(c.target.value);
+      if (it == _held.end()) return "error: " + Quote(c.target) + " is not pressed";
+      engine::GameObject* go = Resolve(c.target, why, false);
+      const engine::Vector2 at = go ? engine::UiSystem::Get().CenterOf(*go) : engine::Vector2(0);
+      Finger(it->second, engine::PointerPhase::Ended, at);
+      _held.erase(it);
+      Frame();
+      return "ok";
+    }
+    case V::Drag: {
+      engine::GameObject* go = Resolve(c.target, why, true);
+      if (!go) return "error: " + why;
+      const engine::Vector2 from = engine::UiSystem::Get().CenterOf(*go);
+      const engine::Vector2 delta{c.dx, c.dy};
+      const std::int64_t finger = _nextFinger++;
+      constexpr int kSteps = 12;
+      Finger(finger, engine::PointerPhase::Began, from);
+      Frame();
+      for (int i = 1; i <= kSteps; ++i) {
+        Finger(finger, engine::PointerPhase::Moved, from + delta * (static_cast<float>(i) / kSteps));
+        Frame();
+      }
+      Finger(finger, engine::PointerPhase::Ended, from + delta);
+      Frame();
+      return "ok";
+    }
+    case V::Type:
+      _game.Inject(engine::TextEvent{c.text});
+      Frame();
+      return "ok";
+    case V::KeyDown:
+    case V::KeyUp:
+      _game.Inject(engine::KeyEvent{c.text, c.verb == V::KeyDown, false});
+      Frame();
+      return "ok";
+    case V::Shot:
+      if (!_game.renderer().CaptureScreenshot(c.text)) return "error: cannot write " + c.text;
+      return "ok";
+    case V::Dump:
+      return Dump();
+  }
+  return "error: unknown command";
+}
+
+std::string Player::Dump() {
+  engine::UiSystem& ui = engine::UiSystem::Get();
+  nlohmann::json j;
+  j["scene"] = _game.app().scenes().activeScene().name();
+  j["timeScale"] = engine::Time::timeScale();
+  j["texts"] = ui.VisibleTexts();
+  nlohmann::json controls = nlohmann::json::array();
+  for (const auto& c : ui.Controls()) {
+    controls.push_back({{"name", c.name},
+                        {"label", c.label},
+                        {"enabled", c.enabled},
+                        {"rect", {c.rect.x, c.rect.y, c.rect.width, c.rect.height}}});
+  }
+  j["controls"] = controls;
+  AddGameState(j);
+  return j.dump();
+}
+
+}  // namespace play

@@ -1,0 +1,38 @@
+#pragma once
+/// Plays the game from commands through the path a finger takes: events go in where the window's would, and
+/// answers come from what is on screen. One line out per command: "ok", "error: why", or JSON for `dump`.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "play/command.h"
+#include "scenes/game/game.h"
+
+namespace play {
+
+class Player {
+ public:
+  Player(Scenes::Game& game, bool realtime);
+
+  /// Runs one command and returns its answer line.
+  std::string Run(const Command& command);
+
+  /// What `dump` adds beyond the screen (credits, cars): filled in by whoever knows the game's state.
+  using DumpExtension = std::function<void(std::string& json)>;
+
+ private:
+  void Frame();
+  void RunFor(double seconds);
+  /// The control or text a target names, if it is on screen now; `why` says what is wrong otherwise.
+  engine::GameObject* Resolve(const Target& target, std::string& why, bool mustBeTappable);
+  void Finger(std::int64_t id, engine::PointerPhase phase, engine::Vector2 at);
+  std::string Dump();
+
+  Scenes::Game& _game;
+  bool _realtime;
+  double _lastFrame = 0;
+  std::map<std::string, std::int64_t> _held;  // pressed targets and their fingers
+  std::int64_t _nextFinger = 1;
+};
+
+}  // namespace play
