@@ -13,7 +13,9 @@
 
 namespace engine {
 class AsyncOperation;
+inline namespace graphics {
 class Image;
+}  // namespace graphics
 class ProgressBar;
 class Text;
 class UIAnimator;

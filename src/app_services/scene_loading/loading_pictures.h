@@ -7,7 +7,9 @@
 #include "engine/math/math.h"
 
 namespace engine {
+inline namespace graphics {
 class Image;
+}  // namespace graphics
 }
 
 namespace SceneLoading {

@@ -10,7 +10,9 @@
 
 namespace engine {
 class Text;
+inline namespace graphics {
 class Image;
+}  // namespace graphics
 }  // namespace engine
 
 namespace Timers {

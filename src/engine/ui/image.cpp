@@ -9,6 +9,8 @@ Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
 
 }  // namespace
 
+inline namespace graphics {
+
 void Image::Populate(UiBatch& batch, const GraphicContext& context) {
   const RectTransform& rt = rectTransform();
   Rect r = rt.rect();
@@ -46,9 +48,9 @@ void Image::Populate(UiBatch& batch, const GraphicContext& context) {
   q.uv = uv;
   if (blurBackground) {
     q.fill = UiFill::Blur;
-  } else if (texture != 0) {
+  } else if (sprite || texture != 0) {
     q.fill = UiFill::Texture;
-    q.texture = texture;
+    q.texture = sprite ? sprite->glId() : texture;
   }
   Color from = gradient.enabled ? gradient.from : color;
   Color to = gradient.enabled ? gradient.to : color;
@@ -86,4 +88,5 @@ void Image::PopulateShadow(UiBatch& batch, const GraphicContext& context, const 
   batch.Add(q);
 }
 
+}  // namespace graphics
 }  // namespace engine

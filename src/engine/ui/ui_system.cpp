@@ -156,6 +156,7 @@ void UiSystem::UpdateHover(Pointer& p) {
 }
 
 void UiSystem::OnPointer(const PointerEvent& e) {
+  if (e.pointerId != 0 && e.pointerId < kKeyPointerBase) showKeyHints = false;
   Pointer& p = _pointers[e.pointerId];
   p.id = e.pointerId;
   const Vector2 delta = e.position - p.position;
@@ -383,6 +384,12 @@ bool UiSystem::IsCovered(GameObject& object) {
   return CoveredNow(object);
 }
 
+bool UiSystem::IsTappable(GameObject& object) {
+  if (!IsVisible(object) || CoveredNow(object)) return false;
+  auto* s = object.GetComponent<Selectable>();
+  return !s || s->IsInteractable();
+}
+
 GameObject* UiSystem::HitTest(Vector2 screenPoint) {
   Rebuild();
   const Item* top = TopItemAt(screenPoint);
@@ -397,6 +404,10 @@ std::vector<UiSystem::ControlInfo> UiSystem::Controls() {
     auto* s = item.object->GetComponent<Selectable>();
     if (!s || !s->isActiveAndEnabled() || std::find(seen.begin(), seen.end(), item.object) != seen.end()) continue;
     if (item.context.alpha <= 0) continue;
+    // A control scrolled out of its view, or off the window, is not on screen.
+    const Rect shown = s->GetComponent<RectTransform>()->screenRect().Intersect(item.clip).Intersect(
+        {0, 0, _screenSize.x, _screenSize.y});
+    if (shown.width <= 0 || shown.height <= 0) continue;
     seen.push_back(item.object);
     out.push_back({item.object->name(), s->label(), s->IsInteractable() && item.interactable,
                    s->GetComponent<RectTransform>()->screenRect()});

@@ -39,7 +39,8 @@ class UiSystem : public Module {
 
   void SetScreenSize(Vector2 pixels) { _screenSize = pixels; }
   Vector2 screenSize() const { return _screenSize; }
-  /// Each control with a key binding shows its key; off once a touch screen is in use.
+  /// Each control with a key binding shows its key; switched off by the first touch (a finger other than the
+  /// mouse), since a touch screen needs no key hints.
   bool showKeyHints = true;
   /// Where the blurred 3D frame comes from (a GL texture name; 0 for none).
   std::function<std::uint32_t()> blurredBackground;
@@ -74,6 +75,8 @@ class UiSystem : public Module {
   bool IsVisible(GameObject& object);
   /// Something outside the object's own subtree is topmost at its centre, or nothing takes fingers there.
   bool IsCovered(GameObject& object);
+  /// Visible, not covered, and (for a control) interactable: a finger at its centre would work it.
+  bool IsTappable(GameObject& object);
   /// A window point on the object: its centre.
   Vector2 CenterOf(GameObject& object);
   /// The finger's last position lies on something that takes fingers (a button, a panel).
