@@ -19,9 +19,18 @@ void ServicesInitializer::Awake() { engine::DontDestroyOnLoad(gameObject()); }
 
 void ServicesInitializer::Start() { StartRoutine(RunStages()); }
 
+void ServicesInitializer::SetBar(float percent) {
+  _bar.currentPercent = percent;
+  if (initializationProgressBar) initializationProgressBar->SetValue(_bar.maximum > 0 ? percent / _bar.maximum : 0);
+}
+
 void ServicesInitializer::SmoothBarTowards(float targetPercent, float rate) {
-  initializationProgressBar.currentPercent =
-      engine::Lerp(initializationProgressBar.currentPercent, targetPercent, engine::Time::deltaTime() * rate);
+  SetBar(engine::Lerp(_bar.currentPercent, targetPercent, engine::Time::deltaTime() * rate));
+}
+
+void ServicesInitializer::SetStatusText(const std::string& text) {
+  _statusText = text;
+  if (initializationStatusText) initializationStatusText->SetText(text);
 }
 
 bool ServicesInitializer::PlayAnimation(const char* stateName) {
@@ -31,18 +40,19 @@ bool ServicesInitializer::PlayAnimation(const char* stateName) {
 }
 
 bool ServicesInitializer::AnimationIsPlaying(const char* stateName) const {
-  return animator && animator->CurrentStateName() == stateName;
+  return animator && animator->currentStateName() == stateName;
 }
 
 engine::Routine ServicesInitializer::RunStages() {
   co_await engine::EndOfFrame();
-  initializationProgressBar = {0, 0, 100};
+  _bar = {0, 0, 100};
+  SetBar(0);
   _initializationProgress = 0;
   const float divider =
       initializationStages.empty() ? 0 : kStagesShare / static_cast<float>(initializationStages.size());
   if (PlayAnimation(FrowardAnimationName)) {
     while (animator && !AnimationIsPlaying(FrowardAnimationName)) co_await engine::NextFrame();
-    if (animator) co_await engine::WaitForSecondsRealtime(animator->CurrentStateLength());
+    if (animator) co_await engine::WaitForSecondsRealtime(animator->currentStateLength());
   }
 
   for (const engine::Ref<InitializationStage>& stage : initializationStages) {
@@ -52,14 +62,14 @@ engine::Routine ServicesInitializer::RunStages() {
         co_await engine::EndOfFrame();
         if (!stage) break;
         SmoothBarTowards((_initializationProgress + divider * stage->Progress()) * 100, progressBarFillMultiplier);
-        initializationStatusText = stage->StageStatusName();
+        SetStatusText(stage->StageStatusName());
       }
     }
     _initializationProgress += divider;
     engine::Log::Info("Start-up progress {:.2f}", _initializationProgress);
   }
 
-  initializationStatusText = kLaunchStatus;
+  SetStatusText(kLaunchStatus);
   const std::shared_ptr<engine::AsyncOperation> load =
       engine::Application::Current().scenes().LoadSceneAsync(kNextSceneName);
   if (!load) co_return;
@@ -70,11 +80,11 @@ engine::Routine ServicesInitializer::RunStages() {
       co_await engine::NextFrame();
       SmoothBarTowards((_initializationProgress + load->progress() * kLoadShare) * 100, progressBarFillMultiplier);
     } else if (!ready) {
-      while (std::fabs(initializationProgressBar.currentPercent - 100) > 1) {
+      while (std::fabs(_bar.currentPercent - 100) > 1) {
         co_await engine::EndOfFrame();
         SmoothBarTowards(100, kFinalFillRate);
       }
-      initializationProgressBar.currentPercent = 100;
+      SetBar(100);
       _initializationProgress = 1;
       ready = true;
       load->allowSceneActivation = true;
@@ -84,7 +94,7 @@ engine::Routine ServicesInitializer::RunStages() {
 
   if (PlayAnimation(BackwardAnimationName)) {
     while (animator && !AnimationIsPlaying(BackwardAnimationName)) co_await engine::NextFrame();
-    if (animator) co_await engine::WaitForSecondsRealtime(animator->CurrentStateLength());
+    if (animator) co_await engine::WaitForSecondsRealtime(animator->currentStateLength());
   }
   engine::Destroy(gameObject());
 }

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app_services/launching/initialization_stage.h"
-#include "app_services/launching/start_up_animator.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_animator.h"
 
 namespace Initialization {
 
-/// What the start-up screen's bar shows.
+/// The start-up bar: a percentage of a maximum, smoothed by the runner rather than by the widget.
 struct ProgressBarState {
   float currentPercent = 0;
   float animationSpeed = 0;  // the widget's own smoothing; the runner smooths instead
@@ -25,13 +27,19 @@ class ServicesInitializer : public engine::Component {
   static constexpr const char* kLaunchStatus = "LAUNCH";
 
   std::vector<engine::Ref<InitializationStage>> initializationStages;  // in run order, wired in the scene
-  std::string initializationStatusText;                                // the running stage's status text
-  ProgressBarState initializationProgressBar;
-  engine::Ref<StartUpAnimator> animator;
-  float progressBarFillMultiplier = 0.4F;  // speed of the bar's smoothing
+  engine::Ref<engine::Text> initializationStatusText;                  // shows the running stage's status text
+  engine::Ref<engine::ProgressBar> initializationProgressBar;
+  engine::Ref<engine::UIAnimator> animator;  // states "In" and "Out"
+  float progressBarFillMultiplier = 0.4F;    // speed of the bar's smoothing
+
+  /// The start-up screen under `root`: the status text and the bar at the bottom, fading in and out; the runner
+  /// on the same object. Its object survives the load of the garage until the screen has faded out.
+  static ServicesInitializer& BuildScreen(engine::GameObject& root);
 
   /// 0 to 1: the stages' share (0.9) plus the scene load's.
   float initializationProgress() const { return _initializationProgress; }
+  const std::string& statusText() const { return _statusText; }
+  const ProgressBarState& progressBar() const { return _bar; }
 
  protected:
   void Awake() override;
@@ -43,8 +51,12 @@ class ServicesInitializer : public engine::Component {
   bool PlayAnimation(const char* stateName);
   bool AnimationIsPlaying(const char* stateName) const;
   void SmoothBarTowards(float targetPercent, float rate);
+  void SetBar(float percent);
+  void SetStatusText(const std::string& text);
 
   float _initializationProgress = 0;
+  ProgressBarState _bar;
+  std::string _statusText;
 };
 
 }  // namespace Initialization

@@ -49,9 +49,7 @@ class ServicesInitializerTest : public ::testing::Test {
   void SetUp() override {
     app = std::make_unique<engine::Application>(testing_support::TestOptions(dir.path()));
     app->scenes().Register({"Garage", nullptr, [](engine::Scene& s) { s.CreateGameObject("Garage stage"); }});
-    engine::GameObject& go = engine::CreateGameObject("Start-up");
-    runner = &go.AddComponent<ServicesInitializer>();
-    runner->animator = &go.AddComponent<Initialization::StartUpAnimator>();
+    runner = &ServicesInitializer::BuildScreen(engine::CreateGameObject("Start-up"));
     runnerRef = runner;
   }
   TestStage& AddStage(int frames) {
@@ -67,8 +65,9 @@ class ServicesInitializerTest : public ::testing::Test {
     std::vector<std::string> texts;
     for (int i = 0; i < maxFrames && runnerRef; ++i) {
       app->RunFrame(1.0 / 60.0);
-      if (runnerRef && (texts.empty() || texts.back() != runnerRef->initializationStatusText)) {
-        texts.push_back(runnerRef->initializationStatusText);
+      if (runnerRef && (texts.empty() || texts.back() != runnerRef->statusText())) {
+        texts.push_back(runnerRef->statusText());
+        EXPECT_EQ(runnerRef->initializationStatusText->text(), runnerRef->statusText());
       }
       if (runnerRef) progressSeen = runnerRef->initializationProgress();
     }
@@ -104,7 +103,8 @@ TEST_F(ServicesInitializerTest, ThreeStagesLeaveNinetyPercentToTheStages) {
   for (int i = 0; i < 200; ++i) app->RunFrame(1.0 / 60.0);
   ASSERT_TRUE(runnerRef);
   EXPECT_NEAR(runnerRef->initializationProgress(), 0.9F, 1e-5F);
-  EXPECT_EQ(runnerRef->initializationStatusText, "LAUNCH");
+  EXPECT_EQ(runnerRef->statusText(), "LAUNCH");
+  EXPECT_NEAR(runnerRef->initializationProgressBar->value(), runnerRef->progressBar().currentPercent / 100, 1e-5F);
 }
 
 TEST_F(ServicesInitializerTest, AnEmptyListGoesStraightToLaunch) {
@@ -121,7 +121,7 @@ TEST_F(ServicesInitializerTest, AFinishedStageIsNotStartedAgainAndAStuckOneHolds
   EXPECT_EQ(done.started, 0);
   EXPECT_EQ(stuck.started, 1);
   ASSERT_TRUE(runnerRef);
-  EXPECT_EQ(runnerRef->initializationStatusText, "TEST 1000000");
+  EXPECT_EQ(runnerRef->statusText(), "TEST 1000000");
   EXPECT_NE(app->scenes().activeScene().name(), "Garage");
 }
 
