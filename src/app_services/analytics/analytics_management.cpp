@@ -19,15 +19,15 @@ bool Ready() { return engine::Globals::Get<AnalyticsState>()._servicesIsInitiali
 
 void LogRide(const char* event, const char* rideModeType, int durationTime) {
   if (!Ready()) return;
-  pa::Service().RecordEvent(event, {{AnalyticsManagement::RideModeTypeParameterKey, std::string(rideModeType)},
-                                    {AnalyticsManagement::RideSessionDurationParameterKey,
-                                     static_cast<std::int64_t>(durationTime)}});
+  pa::Service().RecordEvent(
+      event, {{AnalyticsManagement::RideModeTypeParameterKey, std::string(rideModeType)},
+              {AnalyticsManagement::RideSessionDurationParameterKey, static_cast<std::int64_t>(durationTime)}});
 }
 
 void LogImpression(const char* placementId, const char* placementName) {
   if (!Ready()) return;
-  pa::Service().RecordAdImpression({pa::AdCompletionStatus::Completed, pa::AdProvider::Other, placementId,
-                                    placementName});
+  pa::Service().RecordAdImpression(
+      {pa::AdCompletionStatus::Completed, pa::AdProvider::Other, placementId, placementName});
 }
 
 /// True when the task succeeded; otherwise says why in the log.
@@ -54,12 +54,10 @@ void AnalyticsManagement::Start() { StartRoutine(StartServices()); }
 
 engine::Routine AnalyticsManagement::StartServices() {
   std::shared_ptr<const pa::Task> started = pa::Service().StartServices({"production"});
-  auto startDone = [started] { return started->done(); };
-  co_await engine::WaitUntil(startDone);
+  co_await engine::WaitUntil([task = started.get()] { return task->done(); });
   if (!Succeeded(*started, "start")) co_return;
   std::shared_ptr<const pa::Task> consents = pa::Service().CheckForRequiredConsents();
-  auto consentsDone = [consents] { return consents->done(); };
-  co_await engine::WaitUntil(consentsDone);
+  co_await engine::WaitUntil([task = consents.get()] { return task->done(); });
   if (!Succeeded(*consents, "consent check")) co_return;
   engine::Globals::Get<AnalyticsState>()._servicesIsInitialized = true;
 }
