@@ -273,7 +273,6 @@ TEST(ControllerRules, GroundMaterialIndexRules) {
   EXPECT_EQ(w.GetGroundMaterialIndex(), 0);
 
   // A terrain's splat map: the highest layer with weight wins, and a wheel past its edge reads the edge.
-  w.hasTerrain = true;
   w.terrainPosition = {0, 0, 0};
   w.terrainSize = {10, 1, 10};
   w.alphamapWidth = w.alphamapHeight = 2;
