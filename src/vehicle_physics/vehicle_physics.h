@@ -297,6 +297,8 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   /// The shared settings, looked up once per car.
   GlobalVehiclePhysicsSettings& Settings();
   float FixedStepLength() const;
+  /// The ratio of `currentGear`; 0 without a gear table.
+  float CurrentGearRatio() const;
 
   // Frame work (vehicle_physics.cpp, inputs.cpp).
   void Inputs();
