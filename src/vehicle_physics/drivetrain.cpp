@@ -34,6 +34,13 @@ void VehiclePhysics::Gear::SetGear(float ratio, int speed, int targetSpeed) {
   targetSpeedForNextGear = targetSpeed;
 }
 
+float VehiclePhysics::CurrentGearRatio() const {
+  if (gears.empty()) return 0;
+  // Other players' cars take their gear from the network, so the index is held inside the table.
+  const int last = static_cast<int>(gears.size()) - 1;
+  return gears[static_cast<std::size_t>(Clamp(currentGear, 0, last))].maxRatio;
+}
+
 void VehiclePhysics::CreateEngineCurve() {
   engineTorqueCurve = engine::AnimationCurve();
   engineTorqueCurve.AddKey(0, 0);
@@ -70,7 +77,7 @@ void VehiclePhysics::Engine() {
   const float powered = static_cast<float>(std::max(poweredWheels, 1));
   const float z = _clutchInput;
   const float t = _throttleInput;
-  const float ratio = gears.empty() ? 0 : gears[static_cast<std::size_t>(currentGear)].maxRatio;
+  const float ratio = CurrentGearRatio();
   const float target = _fuelInput * (minEngineRPM + (maxEngineRPM + 500 - minEngineRPM) * Clamp01(z * t) +
                                      (1 - z) * finalRatio * (wheelRpm / powered) * ratio);
   const float smoothing =
@@ -89,7 +96,7 @@ void VehiclePhysics::Engine() {
 
 void VehiclePhysics::Wheels() {
   const float z = _clutchInput;
-  const float ratio = gears.empty() ? 0 : gears[static_cast<std::size_t>(currentGear)].maxRatio;
+  const float ratio = CurrentGearRatio();
   const float engineTorque = engineTorqueCurve.Evaluate(engineRPM);
   const float powered = static_cast<float>(std::max(poweredWheels, 1));
   const float gearFactor = Clamp(ratio * (1 + wheelTorqueFactor), 1.0F, 4.3F);

@@ -43,7 +43,8 @@ void VehiclePhysics::GearBox() {
       return;
     }
   }
-  if (g >= 1 && !changingGear && direction != -1 && speed < target(g - 1) && engineRPM <= 0.5F * maxEngineRPM) {
+  if (g >= 1 && g <= count && !changingGear && direction != -1 && speed < target(g - 1) &&
+      engineRPM <= 0.5F * maxEngineRPM) {
     StartRoutine(ChangeGear(g - 1));
   }
 }

@@ -19,18 +19,16 @@ using engine::Vector3;
 
 namespace {
 struct VehiclePhysicsEvents {
-  engine::Event<VehiclePhysics&> spawned;
-  engine::Event<VehiclePhysics&> destroyed;
-  engine::Event<VehiclePhysics&, const engine::Collision&> collision;
+  VehiclePhysics::onDravikPlayerSpawned spawned;
+  VehiclePhysics::onDravikPlayerDestroyed destroyed;
+  VehiclePhysics::onDravikPlayerCollision collision;
 };
 VehiclePhysicsEvents& Events() { return engine::Globals::Get<VehiclePhysicsEvents>(); }
 }  // namespace
 
-engine::Event<VehiclePhysics&>& VehiclePhysics::OnDravikPlayerSpawned() { return Events().spawned; }
-engine::Event<VehiclePhysics&>& VehiclePhysics::OnDravikPlayerDestroyed() { return Events().destroyed; }
-engine::Event<VehiclePhysics&, const engine::Collision&>& VehiclePhysics::OnDravikPlayerCollision() {
-  return Events().collision;
-}
+VehiclePhysics::onDravikPlayerSpawned& VehiclePhysics::OnDravikPlayerSpawned() { return Events().spawned; }
+VehiclePhysics::onDravikPlayerDestroyed& VehiclePhysics::OnDravikPlayerDestroyed() { return Events().destroyed; }
+VehiclePhysics::onDravikPlayerCollision& VehiclePhysics::OnDravikPlayerCollision() { return Events().collision; }
 
 GlobalVehiclePhysicsSettings& VehiclePhysics::Settings() {
   if (!_globalVehiclePhysicsSettingsInstance)

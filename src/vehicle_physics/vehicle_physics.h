@@ -48,9 +48,15 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   };
 
   // --- Events (process-wide) ---
-  static engine::Event<VehiclePhysics&>& OnDravikPlayerSpawned();
-  static engine::Event<VehiclePhysics&>& OnDravikPlayerDestroyed();
-  static engine::Event<VehiclePhysics&, const engine::Collision&>& OnDravikPlayerCollision();
+  using onDravikPlayerSpawned = engine::Event<VehiclePhysics&>;
+  using onDravikPlayerDestroyed = engine::Event<VehiclePhysics&>;
+  using onDravikPlayerCollision = engine::Event<VehiclePhysics&, const engine::Collision&>;
+  /// Raised at the end of the frame in which a car that drives on its own input was enabled.
+  static onDravikPlayerSpawned& OnDravikPlayerSpawned();
+  /// Raised when a car is destroyed.
+  static onDravikPlayerDestroyed& OnDravikPlayerDestroyed();
+  /// Raised when the scene's active player car hits something at `minimumCollisionForce` or more.
+  static onDravikPlayerCollision& OnDravikPlayerCollision();
 
   // --- Operations ---
   void ActivateEngineSound();
@@ -291,6 +297,8 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   /// The shared settings, looked up once per car.
   GlobalVehiclePhysicsSettings& Settings();
   float FixedStepLength() const;
+  /// The ratio of `currentGear`; 0 without a gear table.
+  float CurrentGearRatio() const;
 
   // Frame work (vehicle_physics.cpp, inputs.cpp).
   void Inputs();

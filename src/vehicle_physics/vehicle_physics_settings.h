@@ -1,6 +1,7 @@
 #pragma once
 /// The car-physics settings every car shares: the physics step, gearbox and clutch switches, effect switches, sound
 /// clips, and the ordered driving presets (0 drift, 1 racing) with the selected one. Loaded once by resource path.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -102,13 +103,28 @@ class GlobalVehiclePhysicsSettings {
   // Declared by the asset; nothing reads them.
   int mobileController = 0, units = 0;
   float UIButtonSensitivity = 0, UIButtonGravity = 0, gyroSensitivity = 0;
+  bool useLightsAsVertexLights = false, useLightProjectorForLightingEffect = false;
+  bool setTagsAndLayers = false, tagAllChildrenObjects = false;
+  std::string DravikLayer, DravikTag;
+  std::string exhaustGas, projector;
+  std::uint32_t projectorIgnoreLayer = 0;  // layer mask
+  std::string headLights, brakeLights, reverseLights, indicatorLights, lightTrailers, mirrors;
+  std::string DravikMainCamera, hoodCamera, cinematicCamera, DravikTelemetry;
+  std::vector<std::string> gearShiftingClips, exhaustFlameClips;
+  std::string reversingClip, brakeClip, indicatorClip, NOSClip, turboClip, blowoutClip;
+  float maxGearShiftingSoundVolume = 0, maxBrakeSoundVolume = 0;
 
   ZARVO_JSON_FIELDS(GlobalVehiclePhysicsSettings, overrideFixedTimeStep, fixedTimeStep, maxAngularVelocity,
                     useFixedWheelColliders, useTelemetry, overrideBehavior, targetVehiclePhysicsConfigSelectedIndex,
                     vehiclePhysicsConfigs, useAutomaticGear, useAutomaticClutch, runEngineAtStart, autoReverse,
                     autoReset, contactParticles, skidmarksManager, dontUseAnyParticleEffects, dontUseSkidmarks,
                     audioMixer, crashClips, windClip, bumpClip, maxCrashSoundVolume, maxWindSoundVolume,
-                    mobileController, units, UIButtonSensitivity, UIButtonGravity, gyroSensitivity)
+                    mobileController, units, UIButtonSensitivity, UIButtonGravity, gyroSensitivity,
+                    useLightsAsVertexLights, useLightProjectorForLightingEffect, setTagsAndLayers, DravikLayer,
+                    DravikTag, tagAllChildrenObjects, exhaustGas, projector, projectorIgnoreLayer, headLights,
+                    brakeLights, reverseLights, indicatorLights, lightTrailers, mirrors, DravikMainCamera, hoodCamera,
+                    cinematicCamera, DravikTelemetry, gearShiftingClips, reversingClip, brakeClip, indicatorClip,
+                    NOSClip, turboClip, blowoutClip, exhaustFlameClips, maxGearShiftingSoundVolume, maxBrakeSoundVolume)
 };
 
 /// One surface of the ground-material table; its index is the ground index of wheels and skid marks.

@@ -55,6 +55,10 @@ VehiclePhysicsGroundMaterials& VehiclePhysicsWheelCollider::GroundMaterials() {
   return *_vehiclePhysicsGroundMaterialsInstance;
 }
 
+const std::vector<GroundMaterialFrictions>& VehiclePhysicsWheelCollider::physicsFrictions() {
+  return GroundMaterials().frictions;
+}
+
 const GroundMaterialFrictions& VehiclePhysicsWheelCollider::Entry() const {
   const auto& frictions = _vehiclePhysicsGroundMaterialsInstance->frictions;
   return frictions[static_cast<std::size_t>(Clamp(groundIndex, 0, static_cast<int>(frictions.size()) - 1))];
@@ -169,21 +173,22 @@ void VehiclePhysicsWheelCollider::StabilityBraking() {
 int VehiclePhysicsWheelCollider::GetGroundMaterialIndex() {
   if (!isGrounded || glm::dot(wheelHit.point, wheelHit.point) < 1e-10F || !wheelHit.material) return 0;
   const VehiclePhysicsGroundMaterials& table = GroundMaterials();
+  const std::vector<GroundMaterialFrictions>& frictions = physicsFrictions();
   const std::string& name = wheelHit.material->name;
   int result = 0;
   bool fired = false;
-  for (std::size_t i = 0; i < table.frictions.size(); ++i) {
+  for (std::size_t i = 0; i < frictions.size(); ++i) {
     if (name.find("Grass") != std::string::npos) {
       result = 1;
       fired = true;
-    } else if (name == table.frictions[i].groundMaterial) {
+    } else if (name == frictions[i].groundMaterial) {
       result = static_cast<int>(i);
       fired = true;
     }
   }
   if (fired) return result;
   for (const TerrainFrictions& terrain : table.terrainFrictions) {
-    if (terrain.groundMaterial != name || !hasTerrain) continue;
+    if (terrain.groundMaterial != name || !mTerrainData) continue;
     int x = 0, z = 0;
     ConvertToSplatMapCoordinate(transform().position(), x, z);
     const int layers = static_cast<int>(mNumTextures);
@@ -198,12 +203,12 @@ int VehiclePhysicsWheelCollider::GetGroundMaterialIndex() {
       result = terrain.splatmapIndexes[static_cast<std::size_t>(result)].index;
     }
   }
-  return Clamp(result, 0, static_cast<int>(table.frictions.size()) - 1);
+  return Clamp(result, 0, static_cast<int>(frictions.size()) - 1);
 }
 
 void VehiclePhysicsWheelCollider::GetTerrainData() {
-  const engine::Terrain* terrain = engine::Terrain::activeTerrain();
-  hasTerrain = terrain != nullptr;
+  engine::Terrain* terrain = engine::Terrain::activeTerrain();
+  mTerrainData = terrain;
   if (!terrain) return;
   const engine::TerrainData& data = terrain->terrainData();
   terrainPosition = terrain->transform().position();
@@ -279,19 +284,21 @@ void VehiclePhysicsWheelCollider::ApplyMotorTorque(float torque) {
       }
     }
   }
-  if (car) {
-    const float gearTop =
-        car->gears.empty()
-            ? 0
-            : static_cast<float>(car->gears[static_cast<std::size_t>(
-                                                Clamp(car->currentGear, 0, static_cast<int>(car->gears.size()) - 1))]
-                                     .maxSpeed);
-    if (car->speed > car->maxspeed || (car->speed > gearTop && car->engineRPM > car->maxEngineRPM) ||
-        !car->engineRunning) {
-      torque = 0;
-    }
-  }
+  if (OverTorque()) torque = 0;
   c.motorTorque = std::fabs(torque) > 1 ? torque : 0;
+}
+
+bool VehiclePhysicsWheelCollider::OverTorque() {
+  const VehiclePhysics* car = carController();
+  if (!car) return false;
+  const float gearTop =
+      car->gears.empty()
+          ? 0
+          : static_cast<float>(car->gears[static_cast<std::size_t>(
+                                              Clamp(car->currentGear, 0, static_cast<int>(car->gears.size()) - 1))]
+                                   .maxSpeed);
+  return car->speed > car->maxspeed || (car->speed > gearTop && car->engineRPM > car->maxEngineRPM) ||
+         !car->engineRunning;
 }
 
 void VehiclePhysicsWheelCollider::ApplySteering(float steerInput, float angle) {

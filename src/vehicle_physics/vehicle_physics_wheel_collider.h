@@ -13,6 +13,7 @@
 namespace engine {
 class ParticleSystem;
 class Rigidbody;
+class Terrain;
 }  // namespace engine
 class GlobalVehiclePhysicsSettings;
 class VehiclePhysicsGroundMaterials;
@@ -64,15 +65,16 @@ class VehiclePhysicsWheelCollider : public VehiclePhysicsBase {
   float audioVolume = 1;
   int groundIndex = 0;
   std::vector<engine::Ref<engine::ParticleSystem>> allWheelParticles;
+  engine::Ref<engine::ParticleSystem> emission;  // the emitter being switched off while the emitters are made
   float tractionHelpedSidewaysStiffness = 1;
   float minForwardStiffness = 0.75F, maxForwardStiffness = 1;
   float minSidewaysStiffness = 0.75F, maxSidewaysStiffness = 1;
+  engine::Ref<engine::Terrain> mTerrainData;  // the active terrain at start, whose splat map is copied below
   int alphamapWidth = 0, alphamapHeight = 0;
   std::vector<float> mSplatmapData;  // [z][x][layer]
   float mNumTextures = 0;
-  engine::Vector3 terrainPosition{0}, terrainSize{1};
-  bool hasTerrain = false;
-  float bumpForce = 0, oldForce = 0;  // N
+  engine::Vector3 terrainPosition{0}, terrainSize{1};  // m: corner and span of that terrain
+  float bumpForce = 0, oldForce = 0;                   // N
 
   /// The ground index of the current contact (table entry of its surface).
   int GetGroundMaterialIndex();
@@ -90,10 +92,15 @@ class VehiclePhysicsWheelCollider : public VehiclePhysicsBase {
   friend struct VehiclePhysicsProbe;
   GlobalVehiclePhysicsSettings& Settings();
   VehiclePhysicsGroundMaterials& GroundMaterials();
+  /// The ground-material table's surfaces, loading the table on first use.
+  const std::vector<GroundMaterialFrictions>& physicsFrictions();
   const GroundMaterialFrictions& Entry() const;
   void GetTerrainData();
   void CreateEffects();
   void MakePivot();
+  /// True when the motor torque must be cut: above the car's top speed, past the red line above the gear's top
+  /// speed, or with the engine off.
+  bool OverTorque();
   void Frictions();
   void Drift();
   void MeasureSlips();

@@ -27,18 +27,18 @@ void VehiclePhysicsWheelCollider::CreateEffects() {
 
   if (settings.dontUseAnyParticleEffects) return;
   CarEffects::EnsureRegistered();
-  for (const GroundMaterialFrictions& entry : GroundMaterials().frictions) {
-    engine::ParticleSystem* emitter = nullptr;
+  for (const GroundMaterialFrictions& entry : physicsFrictions()) {
+    emission = nullptr;
     if (!entry.groundParticles.empty() && engine::Templates::Has(entry.groundParticles)) {
       engine::GameObject& go =
           engine::Templates::Instantiate(entry.groundParticles, transform().position(), transform().rotation());
+      emission = go.GetComponentInChildren<engine::ParticleSystem>(true);
+      if (emission) emission->Stop();
       go.transform().SetParent(&transform(), false);
       go.transform().SetLocalPosition(Vector3(0));
       go.transform().SetLocalRotation(engine::Identity());
-      emitter = go.GetComponentInChildren<engine::ParticleSystem>(true);
-      if (emitter) emitter->Stop();
     }
-    allWheelParticles.emplace_back(emitter);
+    allWheelParticles.push_back(emission);
   }
 }
 

@@ -2,6 +2,8 @@
 // steering geometry, traction control, anti-lock, drift friction, drift detection, the steering limiter, presets.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "car_fixture.h"
 #include "vehicle_physics/companions/vehicle_physics_scene_manager.h"
 #include "vehicle_physics/vehicle_physics_settings.h"
@@ -273,7 +275,6 @@ TEST(ControllerRules, GroundMaterialIndexRules) {
   EXPECT_EQ(w.GetGroundMaterialIndex(), 0);
 
   // A terrain's splat map: the highest layer with weight wins, and a wheel past its edge reads the edge.
-  w.hasTerrain = true;
   w.terrainPosition = {0, 0, 0};
   w.terrainSize = {10, 1, 10};
   w.alphamapWidth = w.alphamapHeight = 2;
@@ -314,4 +315,18 @@ TEST(ControllerRules, ACarOnItsSideIsSetUprightAfterThreeSeconds) {
   std::printf("after the un-flip: roll %.1f, pitch %.1f, yaw %.1f degrees\n", e.z, e.x, e.y);
   EXPECT_TRUE(e.z < 5 || e.z > 355);
   EXPECT_NEAR(engine::DeltaAngle(e.y, 30), 0, 5);
+}
+
+TEST(ControllerRules, AGearFromOutsideTheTableIsReadAsTheTopGearUntilTheBoxShiftsBack) {
+  // Other players' cars take their gear from the network: one gear more than this car's table (a peer whose car has
+  // seven) must not read past the table's end, which the address sanitizer reports.
+  ParkedCar p;
+  VehiclePhysics& car = *p.car;
+  const int pastTheEnd = static_cast<int>(car.gears.size());
+  car.inputs.SetThrottleInput(1);
+  car.currentGear = pastTheEnd;
+  p.world.Run(3);
+  EXPECT_TRUE(std::isfinite(car.engineRPM));
+  EXPECT_LT(car.currentGear, pastTheEnd);
+  EXPECT_GT(car.speed, 5);
 }
