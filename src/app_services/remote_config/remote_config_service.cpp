@@ -1,0 +1,106 @@
+#include "app_services/remote_config/remote_config_service.h"
+
+#include "engine/core/globals.h"
+#include "engine/core/log.h"
+#include "engine/scene/application.h"
+#include "platform/http/http.h"
+#include "platform/storage/durable_file.h"
+
+namespace RemoteConfiguration {
+namespace {
+
+std::filesystem::path CachePath() { return engine::Application::Current().dataDir() / RemoteConfigService::kCacheFile; }
+
+/// The answer as one JSON object, or null when it is not one.
+nlohmann::json ParseObject(const std::string& text) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  return j.is_object() ? j : nlohmann::json();
+}
+
+std::string Query(const std::string& name, const std::string& value) {
+  return name + "=" + platform::Http::EscapeUrl(value);
+}
+
+}  // namespace
+
+const char* ToString(ConfigRequestStatus status) {
+  switch (status) {
+    case ConfigRequestStatus::Pending:
+      return "Pending";
+    case ConfigRequestStatus::Success:
+      return "Success";
+    case ConfigRequestStatus::Failed:
+      return "Failed";
+  }
+  return "Failed";
+}
+
+const char* ToString(ConfigOrigin origin) {
+  switch (origin) {
+    case ConfigOrigin::Default:
+      return "Default";
+    case ConfigOrigin::Cached:
+      return "Cached";
+    case ConfigOrigin::Remote:
+      return "Remote";
+  }
+  return "Default";
+}
+
+RemoteConfigService& RemoteConfigService::Instance() { return engine::Globals::Get<RemoteConfigService>(); }
+
+void RemoteConfigService::FetchConfigs(const RemoteConfigUserAttributes& user, const RemoteConfigAppAttributes& app) {
+  const engine::Application& application = engine::Application::Current();
+  const std::string url = application.config().GetString("remoteConfigUrl");
+  if (url.empty()) {
+    engine::Application::Current().mainThread().Post(
+        [] { Instance().Complete(false, "", "no remote configuration address"); });
+    return;
+  }
+  const std::string full = url + (url.find('?') == std::string::npos ? "?" : "&") +
+                           Query("environment", _environmentId) + "&" + Query("gender", user.gender) + "&" +
+                           Query("age", std::to_string(user.age)) + "&" + Query("appVersion", app.appVersion) + "&" +
+                           Query("platform", app.platform);
+  platform::Http::Get(full, application.config().GetInt("remoteConfigTimeoutMs"),
+                      [](const platform::HttpResponse& r) { Instance().Complete(r.ok, r.body, r.error); });
+}
+
+void RemoteConfigService::Complete(bool fetched, const std::string& body, const std::string& error) {
+  ConfigResponse response;
+  if (fetched) {
+    nlohmann::json answer = ParseObject(body);
+    if (!answer.is_null()) {
+      _config = std::move(answer);
+      std::string writeError;
+      const std::string text = _config.dump();
+      if (!platform::durable::WriteFile(CachePath(), engine::Bytes(text.begin(), text.end()), false, writeError)) {
+        engine::Log::Warning("The remote configuration could not be kept for next time: {}", writeError);
+      }
+      response = {ConfigRequestStatus::Success, ConfigOrigin::Remote};
+      FetchCompleted.Raise(response);
+      return;
+    }
+    engine::Log::Error("The remote configuration is not a JSON object; it is ignored");
+  } else {
+    engine::Log::Warning("Remote configuration not fetched: {}", error);
+  }
+  response.status = ConfigRequestStatus::Failed;
+  const auto cached = platform::durable::ReadFile(CachePath());
+  nlohmann::json last = cached ? ParseObject(std::string(cached->begin(), cached->end())) : nlohmann::json();
+  if (!last.is_null()) {
+    _config = std::move(last);
+    response.origin = ConfigOrigin::Cached;
+  } else {
+    _config = nlohmann::json::object();
+    response.origin = ConfigOrigin::Default;
+  }
+  FetchCompleted.Raise(response);
+}
+
+std::string RemoteConfigService::GetJson(const std::string& key, const std::string& defaultValue) const {
+  auto it = _config.find(key);
+  if (it == _config.end()) return defaultValue;
+  return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+}  // namespace RemoteConfiguration

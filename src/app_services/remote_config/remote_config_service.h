@@ -1,0 +1,52 @@
+#pragma once
+/// The remote configuration service: one JSON object fetched by HTTP GET with a time-out, with the player's and the
+/// application's attributes in the query. The last good answer is kept in the data folder and stands in when a
+/// fetch fails; with no address configured a fetch fails at once. Completions arrive on the main thread.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/event.h"
+
+namespace RemoteConfiguration {
+
+enum class ConfigRequestStatus { Pending, Success, Failed };
+enum class ConfigOrigin { Default, Cached, Remote };
+const char* ToString(ConfigRequestStatus status);
+const char* ToString(ConfigOrigin origin);
+
+struct ConfigResponse {
+  ConfigRequestStatus status = ConfigRequestStatus::Failed;
+  ConfigOrigin origin = ConfigOrigin::Default;
+};
+
+struct RemoteConfigUserAttributes {
+  std::string gender;
+  int age = 0;
+};
+
+struct RemoteConfigAppAttributes {
+  std::string appVersion;
+  std::string platform;
+};
+
+class RemoteConfigService {
+ public:
+  static constexpr const char* kCacheFile = "remote-config.json";
+  static RemoteConfigService& Instance();
+
+  void SetEnvironmentID(const std::string& environmentId) { _environmentId = environmentId; }
+  void FetchConfigs(const RemoteConfigUserAttributes& user, const RemoteConfigAppAttributes& app);
+  /// Raised once for every fetch, on the main thread.
+  engine::Event<const ConfigResponse&> FetchCompleted;
+
+  /// The value under `key` as JSON text; a value given as a string is taken as JSON text itself.
+  std::string GetJson(const std::string& key, const std::string& defaultValue) const;
+
+ private:
+  void Complete(bool fetched, const std::string& body, const std::string& error);
+
+  std::string _environmentId;
+  nlohmann::json _config = nlohmann::json::object();
+};
+
+}  // namespace RemoteConfiguration

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app_services/consent/ad_consent_agreement.h"
+#include "app_services/consent/personal_user_info.h"
+#include "app_services/consent/privacy_policy_initialization_stage.h"
+#include "app_services/storage/available_storages.h"
+#include "engine/scene/game_object.h"
+#include "platform/ads/consent_manager.h"
+#include "support/test_app.h"
+
+namespace {
+
+using namespace PersonalData;
+
+std::unique_ptr<engine::Application> App(const std::filesystem::path& dir, const char* platform = "desktop") {
+  auto options = testing_support::TestOptions(dir);
+  options.config.Set("platform", platform);
+  return std::make_unique<engine::Application>(std::move(options));
+}
+
+TEST(PersonalUserInfo, InvalidDataIsDroppedAndValidDataIsKept) {
+  testing_support::TempDir dir;
+  auto app = App(dir.path());
+  std::optional<PersonalUserData> data;
+  EXPECT_FALSE(PersonalUserInfo::TryGetPersonalData(data));
+  EXPECT_FALSE(data);
+  const PersonalUserData rejected[] = {
+      {Gender::Male, 101, "Drifter"},
+      {Gender::Female, 15, "Drifter"},
+      {Gender::NonBinary, 30, "Dr"},
+      {static_cast<Gender>(4), 30, "Drifter"},
+  };
+  for (const PersonalUserData& d : rejected) {
+    PersonalUserInfo::SetPersonalUserData(d);
+    EXPECT_FALSE(PersonalUserInfo::PersonalUserDataIsObtained()) << d.age << " " << d.nickname;
+  }
+  PersonalUserInfo::SetPersonalUserData({Gender::Female, 16, "Ява"});
+  EXPECT_TRUE(PersonalUserInfo::PersonalUserDataIsObtained());
+  app.reset();
+  app = App(dir.path());
+  ASSERT_TRUE(PersonalUserInfo::TryGetPersonalData(data));
+  EXPECT_EQ(*data, (PersonalUserData{Gender::Female, 16, "Ява"}));
+}
+
+TEST(PersonalUserInfo, AgeLimitFollowsThePlatform) {
+  testing_support::TempDir dir;
+  for (auto [platform, limit] : {std::pair{"iphone", 4}, std::pair{"android", 3}, std::pair{"desktop", 16}}) {
+    auto app = App(dir.path(), platform);
+    EXPECT_EQ(PersonalUserInfo::AgeThreshold(), limit) << platform;
+  }
+}
+
+TEST(PersonalUserInfo, AStoredRecordThatCannotBeReadCountsAsNone) {
+  testing_support::TempDir dir;
+  auto app = App(dir.path());
+  StorageServices::AvailableStorages::LocalStorageService().SetBytes("PersonalUserDataKey", {7, 7});
+  std::optional<PersonalUserData> data;
+  EXPECT_FALSE(PersonalUserInfo::TryGetPersonalData(data));
+}
+
+TEST(PrivacyPolicy, AnOlderStampShowsTheWindowUntilAccepted) {
+  testing_support::TempDir dir;
+  auto app = App(dir.path());
+  StorageServices::AvailableStorages::LocalStorageService().SetInt("latestAcceptedPrivacyPolicy", 2022011499);
+  engine::GameObject& window = engine::CreateGameObject("Policy window");
+  window.SetActive(false);
+  auto& stage = engine::CreateGameObject("Privacy").AddComponent<PrivacyPolicyInitializationStage>();
+  stage.consentWindow = &window;
+  stage.Initialize();
+  testing_support::RunFrames(*app, 5);
+  EXPECT_TRUE(window.activeSelf());
+  EXPECT_FALSE(stage.IsInitialized());
+  stage.Accept();
+  testing_support::RunFrames(*app, 1);
+  EXPECT_TRUE(stage.IsInitialized());
+  EXPECT_FALSE(window.activeSelf());
+  EXPECT_TRUE(PrivacyPolicyChecker::LatestPrivacyPolicyIsAccepted());
+
+  // The current stamp, or a later one, finishes at once.
+  StorageServices::AvailableStorages::LocalStorageService().SetInt("latestAcceptedPrivacyPolicy", 2022020100);
+  auto& next = engine::CreateGameObject("Privacy").AddComponent<PrivacyPolicyInitializationStage>();
+  next.Initialize();
+  EXPECT_TRUE(next.IsInitialized());
+}
+
+/// A consent manager that needs no form and answers on another thread.
+class NoDialogManager : public platform::ads::ConsentManager {
+ public:
+  void RequestConsentInfoUpdate(const std::string&, std::shared_ptr<platform::ads::ConsentInfoListener> l) override {
+    worker = std::thread([l] { l->OnConsentInfoUpdated(); });
+  }
+  bool ShouldShowConsentDialog() const override { return false; }
+  std::shared_ptr<platform::ads::ConsentForm> CreateForm(std::shared_ptr<platform::ads::ConsentFormListener>) override {
+    return nullptr;
+  }
+  platform::ads::Consent CurrentConsent() const override { return {}; }
+  ~NoDialogManager() override {
+    if (worker.joinable()) worker.join();
+  }
+  std::thread worker;
+};
+
+TEST(AdConsentAgreement, ResolvesOnceOnTheMainThreadWhenNoFormIsNeeded) {
+  testing_support::TempDir dir;
+  auto app = App(dir.path());
+  auto manager = std::make_shared<NoDialogManager>();
+  platform::ads::InstallConsentManager(manager);
+  auto& agreement = engine::CreateGameObject("Consent").AddComponent<AdConsentAgreement>();
+  int resolved = 0;
+  const auto mainThread = std::this_thread::get_id();
+  agreement.OnConsentIsResolved.Add([&] {
+    ++resolved;
+    EXPECT_TRUE(std::this_thread::get_id() == mainThread);
+  });
+  app->RunFrame(1.0 / 60.0);
+  manager->worker.join();
+  testing_support::RunFrames(*app, 3);
+  EXPECT_EQ(resolved, 1);
+}
+
+}  // namespace

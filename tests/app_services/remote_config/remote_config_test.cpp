@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "app_services/remote_config/balance_settings.h"
+#include "app_services/remote_config/remote_config_initialization_stage.h"
+#include "engine/scene/game_object.h"
+#include "support/test_app.h"
+#include "vehicle_physics/vehicle_physics_settings.h"
+
+namespace {
+
+using namespace RemoteConfiguration;
+
+/// A loopback configuration server whose answer and delay the test sets.
+class ConfigServer {
+ public:
+  ConfigServer() {
+    server.Get("/config", [this](const httplib::Request& req, httplib::Response& res) {
+      lastPlatform = req.get_param_value("platform");
+      lastGender = req.get_param_value("gender");
+      for (int i = 0; i < delayMs / 10 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      res.set_content(body, "application/json");
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~ConfigServer() {
+    stopping = true;
+    server.stop();
+    thread.join();
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/config"; }
+
+  httplib::Server server;
+  std::string body = "{}";
+  int delayMs = 0;
+  std::string lastPlatform, lastGender;
+  std::atomic<bool> stopping{false};
+  int port = 0;
+  std::thread thread;
+};
+
+class RemoteConfigTest : public ::testing::Test {
+ protected:
+  /// One start with this address: runs the stage until it applies (or 5 s pass), checking no frame waits.
+  RemoteConfigInitializationStage& Start(const std::string& url, int timeoutMs = 2000) {
+    app.reset();
+    auto options = testing_support::TestOptions(dir.path());
+    options.config.Set("remoteConfigUrl", url);
+    options.config.Set("remoteConfigTimeoutMs", std::to_string(timeoutMs));
+    app = std::make_unique<engine::Application>(std::move(options));
+    auto& stage = engine::CreateGameObject("Remote").AddComponent<RemoteConfigInitializationStage>();
+    stage.Initialize();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!stage.IsInitialized() && std::chrono::steady_clock::now() < deadline) {
+      const auto before = std::chrono::steady_clock::now();
+      app->RunFrame(1.0 / 60.0);
+      EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200)) << "a frame waited for the network";
+      ++frames;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return stage;
+  }
+  testing_support::TempDir dir;
+  std::unique_ptr<engine::Application> app;
+  int frames = 0;
+};
+
+TEST_F(RemoteConfigTest, ARemoteObjectChangesOnlyTheFieldsItNames) {
+  ConfigServer server;
+  server.body = R"({
+    "temp-game-balance-settings": {"racingPointsFactor": 2.5, "forwardStiffness": 0.8},
+    "drift-vehicle-physics-config": "{\"relativeBrakeForce\": 900}",
+    "promo-codes-storage": {"promoCodes": [{"promoCode": "SPRING", "moneyAmount": 300}]},
+    "emails-and-links": {"supportEmail": "help@zarvo.example"}
+  })";
+  auto& stage = Start(server.Url());
+  ASSERT_TRUE(stage.IsInitialized());
+  EXPECT_FLOAT_EQ(stage.Progress(), 1.0F);
+  const auto& balance = TempGameBalanceSettings::Instance();
+  EXPECT_FLOAT_EQ(balance.racingPointsFactor, 2.5F);
+  EXPECT_EQ(balance.firstStartWalletAmount, 5000);  // authored
+  auto* physics = GlobalVehiclePhysicsSettings::Instance();
+  ASSERT_NE(physics, nullptr);
+  ASSERT_GE(physics->vehiclePhysicsConfigs.size(), 2U);
+  EXPECT_FLOAT_EQ(physics->vehiclePhysicsConfigs[0].relativeBrakeForce, 900);
+  EXPECT_FLOAT_EQ(VehiclePhysicsGroundMaterials::Instance()->frictions.at(0).forwardStiffness, 0.8F);
+  PromoCodeBase code;
+  EXPECT_TRUE(PromoCodesStorage::Instance().TryGetPromoCodeData("SPRING", code));
+  EXPECT_EQ(code.moneyAmount, 300);
+  EXPECT_FALSE(PromoCodesStorage::Instance().TryGetPromoCodeData("WELCOME", code));
+  EXPECT_EQ(RemoteEmailsAndLinks::Instance().SupportEmail(), "help@zarvo.example");
+  EXPECT_EQ(server.lastPlatform, "android");
+  EXPECT_EQ(server.lastGender, "DoNotIndicate");
+}
+
+TEST_F(RemoteConfigTest, AValueOfTheWrongTypeKeepsItsAuthoredValue) {
+  ConfigServer server;
+  server.body = R"({"temp-game-balance-settings": {"firstStartWalletAmount": "lots", "driftPointsFactor": 3},
+                    "racing-vehicle-physics-config": [1, 2]})";
+  auto& stage = Start(server.Url());
+  ASSERT_TRUE(stage.IsInitialized());
+  EXPECT_EQ(TempGameBalanceSettings::Instance().firstStartWalletAmount, 5000);
+  EXPECT_FLOAT_EQ(TempGameBalanceSettings::Instance().driftPointsFactor, 3);
+}
+
+TEST_F(RemoteConfigTest, SlowDownOrRubbishStillFinishesWithTheAuthoredValues) {
+  ConfigServer server;
+  struct Case {
+    const char* what;
+    std::string url;
+    std::string body;
+    int delayMs;
+    int timeoutMs;
+  };
+  const Case cases[] = {
+      {"unset", "", "", 0, 2000},
+      {"rubbish", server.Url(), "<html>not json</html>", 0, 2000},
+      {"slow", server.Url(), R"({"temp-game-balance-settings": {"driftPointsFactor": 9}})", 1500, 400},
+      {"down", "http://127.0.0.1:1/config", "", 0, 2000},
+  };
+  for (const Case& c : cases) {
+    server.body = c.body;
+    server.delayMs = c.delayMs;
+    frames = 0;
+    auto& stage = Start(c.url, c.timeoutMs);
+    EXPECT_TRUE(stage.IsInitialized()) << c.what;
+    EXPECT_FLOAT_EQ(TempGameBalanceSettings::Instance().driftPointsFactor, 1) << c.what;
+    EXPECT_FLOAT_EQ(VehiclePhysicsGroundMaterials::Instance()->frictions.at(0).forwardStiffness,
+                    TempGameBalanceSettings::Instance().forwardStiffness)
+        << c.what;
+    if (std::string(c.what) == "slow") {
+      EXPECT_GT(frames, 5) << "frames went on while the fetch waited";
+    }
+  }
+}
+
+TEST_F(RemoteConfigTest, TheLastGoodAnswerStandsInWhenTheServerIsGone) {
+  {
+    ConfigServer server;
+    server.body = R"({"temp-game-balance-settings": {"racingPointsConvertDivider": 42}})";
+    Start(server.Url());
+    EXPECT_FLOAT_EQ(TempGameBalanceSettings::Instance().racingPointsConvertDivider, 42);
+  }
+  auto& stage = Start("http://127.0.0.1:1/config", 500);
+  ASSERT_TRUE(stage.IsInitialized());
+  EXPECT_FLOAT_EQ(TempGameBalanceSettings::Instance().racingPointsConvertDivider, 42);
+}
+
+TEST_F(RemoteConfigTest, APendingCompletionKeepsTheStageOpen) {
+  auto& stage = Start("");
+  ASSERT_TRUE(stage.IsInitialized());
+  auto& second = engine::CreateGameObject("Remote").AddComponent<RemoteConfigInitializationStage>();
+  second.ApplyRemoteSettings({ConfigRequestStatus::Pending, ConfigOrigin::Remote});
+  EXPECT_FALSE(second.IsInitialized());
+  second.ApplyRemoteSettings({ConfigRequestStatus::Failed, ConfigOrigin::Default});
+  EXPECT_TRUE(second.IsInitialized());
+}
+
+}  // namespace
