@@ -26,9 +26,9 @@ void AdService::Initialize() {
   AdServiceState& state = State();
   if (state.IsInitialized) return;
   if (!mi::MediationAdsService::IsInitialized()) {
-    std::optional<AppServices::PersonalUserData> personal;
+    std::optional<PersonalData::PersonalUserData> personal;
     std::optional<mi::UserDataForMediation> userData;
-    if (AppServices::PersonalUserInfo::TryGetPersonalData(personal) && personal) {
+    if (PersonalData::PersonalUserInfo::TryGetPersonalData(personal) && personal) {
       userData = mi::UserDataForMediation::From(*personal);
     }
     engine::MainThreadQueue& mainThread = engine::Application::Current().mainThread();

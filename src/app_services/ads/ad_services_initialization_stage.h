@@ -2,23 +2,19 @@
 /// The start-up stage that initialises the ad service ("SUBSYSTEMS CHECK").
 #include <string>
 
-#include "engine/scene/component.h"
+#include "app_services/launching/initialization_stage.h"
 
 namespace AdvertisingServices {
 
-class AdServicesInitializationStage : public engine::Component {
+class AdServicesInitializationStage : public Initialization::InitializationStage {
  public:
-  std::string StageStatusName() const { return "SUBSYSTEMS CHECK"; }
-  bool IsInitialized() const { return _isInitialized; }
-  float Progress() const { return _progress; }
-  void Initialize();
+  std::string StageStatusName() const override { return "SUBSYSTEMS CHECK"; }
+  void Initialize() override;
 
  private:
   engine::Routine InitializeRoutine();
 
-  bool _isInitialized = false;
   bool _internalSyncIsDone = false;  // kept with the stage's state; nothing reads it
-  float _progress = 0;
 };
 
 }  // namespace AdvertisingServices

@@ -94,12 +94,12 @@ void MediationAdsService::Initialize(std::shared_ptr<MediationInterstitialImpl> 
   pads::AdSdk& sdk = pads::Sdk();
   if (userData) {
     switch (userData->gender) {
-      case AppServices::Gender::DoNotIndicate:
+      case PersonalData::Gender::DoNotIndicate:
         break;
-      case AppServices::Gender::Male:
+      case PersonalData::Gender::Male:
         sdk.SetUserGender(pads::AdGender::Male);
         break;
-      case AppServices::Gender::Female:
+      case PersonalData::Gender::Female:
         sdk.SetUserGender(pads::AdGender::Female);
         break;
       default:

@@ -7,11 +7,11 @@
 namespace AdvertisingServices::Runtime::MediationIntegration {
 
 struct UserDataForMediation {
-  AppServices::Gender gender = AppServices::Gender::DoNotIndicate;
+  PersonalData::Gender gender = PersonalData::Gender::DoNotIndicate;
   int age = 0;  // years
   std::string nickname;
 
-  static UserDataForMediation From(const AppServices::PersonalUserData& data) {
+  static UserDataForMediation From(const PersonalData::PersonalUserData& data) {
     return {data.gender, data.age, data.nickname};
   }
 };

@@ -19,15 +19,15 @@ bool Ready() { return engine::Globals::Get<AnalyticsState>()._servicesIsInitiali
 
 void LogRide(const char* event, const char* rideModeType, int durationTime) {
   if (!Ready()) return;
-  pa::Service().RecordEvent(event, {{AnalyticsManagement::RideModeTypeParameterKey, std::string(rideModeType)},
-                                    {AnalyticsManagement::RideSessionDurationParameterKey,
-                                     static_cast<std::int64_t>(durationTime)}});
+  pa::Service().RecordEvent(
+      event, {{AnalyticsManagement::RideModeTypeParameterKey, std::string(rideModeType)},
+              {AnalyticsManagement::RideSessionDurationParameterKey, static_cast<std::int64_t>(durationTime)}});
 }
 
 void LogImpression(const char* placementId, const char* placementName) {
   if (!Ready()) return;
-  pa::Service().RecordAdImpression({pa::AdCompletionStatus::Completed, pa::AdProvider::Other, placementId,
-                                    placementName});
+  pa::Service().RecordAdImpression(
+      {pa::AdCompletionStatus::Completed, pa::AdProvider::Other, placementId, placementName});
 }
 
 /// True when the task succeeded; otherwise says why in the log.
@@ -44,6 +44,12 @@ bool Succeeded(const pa::Task& task, const char* step) {
   }
 }
 
+/// A wait condition that owns nothing: the routine's frame keeps the task alive, and a condition holding a shared
+/// pointer inside a co_await expression is released twice by this compiler.
+std::function<bool()> Done(const pa::Task* task) {
+  return [task] { return task->done(); };
+}
+
 }  // namespace
 
 bool AnalyticsManagement::ServicesIsInitialized() { return Ready(); }
@@ -54,10 +60,10 @@ void AnalyticsManagement::Start() { StartRoutine(StartServices()); }
 
 engine::Routine AnalyticsManagement::StartServices() {
   std::shared_ptr<const pa::Task> started = pa::Service().StartServices({"production"});
-  co_await engine::WaitUntil([started] { return started->done(); });
+  co_await engine::WaitUntil(Done(started.get()));
   if (!Succeeded(*started, "start")) co_return;
   std::shared_ptr<const pa::Task> consents = pa::Service().CheckForRequiredConsents();
-  co_await engine::WaitUntil([consents] { return consents->done(); });
+  co_await engine::WaitUntil(Done(consents.get()));
   if (!Succeeded(*consents, "consent check")) co_return;
   engine::Globals::Get<AnalyticsState>()._servicesIsInitialized = true;
 }

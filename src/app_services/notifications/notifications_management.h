@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app_services/launching/initialization_stage.h"
 #include "app_services/notifications/notification_appearance_data.h"
-#include "engine/scene/component.h"
 
 namespace platform::notifications {
 class NotificationCenter;
@@ -13,7 +13,7 @@ class NotificationCenter;
 
 namespace Notifications {
 
-class NotificationsManagement : public engine::Component {
+class NotificationsManagement : public Initialization::InitializationStage {
  public:
   static constexpr const char* DefaultChannelID = "DefaultNotificationsChannel";
   static constexpr const char* RepeatableNotificationsChannelID = "RepeatableNotificationsChannel";
@@ -22,10 +22,8 @@ class NotificationsManagement : public engine::Component {
   static NotificationsManagement* Instance();
 
   // The start-up stage.
-  std::string StageStatusName() const { return "PLATFORM SERVICES"; }
-  bool IsInitialized() const { return _isInitialized; }
-  float Progress() const { return _progress; }
-  void Initialize();
+  std::string StageStatusName() const override { return "PLATFORM SERVICES"; }
+  void Initialize() override;
 
   /// The platform's notification manager that the stage initialises.
   platform::notifications::NotificationCenter& Manager() const;
@@ -41,9 +39,7 @@ class NotificationsManagement : public engine::Component {
  private:
   engine::Routine InitializeRoutine();
 
-  bool _isInitialized = false;
   bool _internalSyncIsDone = false;  // kept with the stage's state; nothing reads it
-  float _progress = 0;
 };
 
 }  // namespace Notifications

@@ -5,7 +5,7 @@
 #include "app_services/ads/ad_service.h"
 #include "app_services/analytics/analytics_management.h"
 #include "app_services/notifications/notifications_management.h"
-#include "app_services/profile/cloud_user_runtime_profile.h"
+#include "app_services/profile/cloud_wallet.h"
 #include "app_services/storage/available_storages.h"
 #include "engine/assets/assets.h"
 #include "engine/core/globals.h"
@@ -89,7 +89,7 @@ void FreeMoneyDispatcher::GiveMoneyInternal() {
   const int count = DistributedFreeMoneyCount();
   if (count + 1 >= freeMoneyDistributionLimit) SetTimeLimit();
   SetDistributedFreeMoneyCount(count + 1);
-  AppServices::CloudUserRuntimeProfile::Wallet().FillUp(freeMoneyAmount);
+  UserProfile::CloudUserRuntimeProfile::Wallet().FillUp(freeMoneyAmount);
 }
 
 void FreeMoneyDispatcher::SetTimeLimit() {

@@ -20,9 +20,9 @@ class FreeMoneyDispatcher {
 
   Notifications::NotificationAppearanceData _notificationAppearanceData{
       "FREE MONEY AVAILABLE!", "Grab it while they are", "Get some free money and pump your car"};
-  float timeLimitInSeconds = 0;      // length of the pause, seconds
+  float timeLimitInSeconds = 0;        // length of the pause, seconds
   int freeMoneyDistributionLimit = 0;  // payouts before a pause
-  int freeMoneyAmount = 0;           // credits per payout
+  int freeMoneyAmount = 0;             // credits per payout
 
   float TimeLimit() const { return timeLimitInSeconds; }
   int FreeMoneyDistributionLimit() const { return freeMoneyDistributionLimit; }

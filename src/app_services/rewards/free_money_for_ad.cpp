@@ -64,7 +64,8 @@ void FreeMoneyForAd::SetStatus(const std::string& text) {
 }
 
 void FreeMoneyNotificationTag::OnEnable() {
-  if (notificationTag) notificationTag->SetActive(!FreeMoneyDispatcher::Instance().FreeMoneyDistributionLimitIsReached());
+  if (notificationTag)
+    notificationTag->SetActive(!FreeMoneyDispatcher::Instance().FreeMoneyDistributionLimitIsReached());
 }
 
 }  // namespace Rewards

@@ -1,7 +1,7 @@
 #include "app_services/rewards/give_reward_for_subscription.h"
 
-#include "app_services/profile/cloud_user_runtime_profile.h"
-#include "app_services/remote_config/remote_emails_and_links.h"
+#include "app_services/profile/cloud_wallet.h"
+#include "app_services/remote_config/balance_settings.h"
 #include "app_services/storage/available_storages.h"
 #include "app_services/timers/cross_scene_routine_timer.h"
 #include "app_services/ui_shared/ui_sound_management.h"
@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kOpenText = "OPEN";
 
 StorageServices::IStorageService& Main() { return StorageServices::AvailableStorages::MainStorageService(); }
-const AppServices::RemoteEmailsAndLinks& Links() { return AppServices::RemoteEmailsAndLinks::Instance(); }
+const RemoteConfiguration::RemoteEmailsAndLinks& Links() {
+  return RemoteConfiguration::RemoteEmailsAndLinks::Instance();
+}
 }  // namespace
 
 bool GiveRewardForSubscriptionBase::RewardIsAvailable() const { return Main().GetInt(RewardSaveStateKey()) == 0; }
@@ -64,14 +66,14 @@ void GiveRewardForSubscriptionBase::OnApplicationPause(bool paused) {
 }
 
 void GiveRewardForSubscriptionBase::PayReward(int credits) {
-  AppServices::CloudUserRuntimeProfile::Wallet().FillUp(credits);
+  UserProfile::CloudUserRuntimeProfile::Wallet().FillUp(credits);
   UIShared::UISoundManagement::Instance().PlayBaseCashRegister();
 }
 
-std::string GiveRewardForInstagram::SocialNetworkURL() const { return Links().velmoraInstagramURL; }
-std::string GiveRewardForTwitter::SocialNetworkURL() const { return Links().velmoraTwitterURL; }
-std::string GiveRewardForTelegram::SocialNetworkURL() const { return Links().velmoraTelegramChannelURL; }
-std::string GiveRewardForDiscord::SocialNetworkURL() const { return Links().velmoraDiscordURL; }
+std::string GiveRewardForInstagram::SocialNetworkURL() const { return Links().VelmoraInstagramURL(); }
+std::string GiveRewardForTwitter::SocialNetworkURL() const { return Links().VelmoraTwitterURL(); }
+std::string GiveRewardForTelegram::SocialNetworkURL() const { return Links().VelmoraTelegramChannelURL(); }
+std::string GiveRewardForDiscord::SocialNetworkURL() const { return Links().VelmoraDiscordChannelURL(); }
 
 void AvailableSubscribingNotificationTag_UI::OnEnable() {
   int n = 0;

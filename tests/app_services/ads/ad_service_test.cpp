@@ -121,16 +121,16 @@ TEST_F(AdServiceTest, VideoClosedEarlyStillClosesAndFailuresReachOnFailed) {
 
 TEST_F(AdServiceTest, PersonalDataGoesToTheServiceByGender) {
   struct Case {
-    AppServices::Gender gender;
+    PersonalData::Gender gender;
     std::optional<pads::AdGender> sent;
   };
-  for (const Case& c : {Case{AppServices::Gender::DoNotIndicate, std::nullopt},
-                        Case{AppServices::Gender::Male, pads::AdGender::Male},
-                        Case{AppServices::Gender::Female, pads::AdGender::Female},
-                        Case{AppServices::Gender::NonBinary, pads::AdGender::Other}}) {
+  for (const Case& c : {Case{PersonalData::Gender::DoNotIndicate, std::nullopt},
+                        Case{PersonalData::Gender::Male, pads::AdGender::Male},
+                        Case{PersonalData::Gender::Female, pads::AdGender::Female},
+                        Case{PersonalData::Gender::NonBinary, pads::AdGender::Other}}) {
     std::filesystem::remove_all(dir.path() / "Data.es3");
     Start({{"platform", "android"}});
-    AppServices::PersonalUserInfo::SetPersonalUserData({c.gender, 30, "drifter"});
+    PersonalData::PersonalUserInfo::SetPersonalUserData({c.gender, 30, "drifter"});
     RunStage();
     EXPECT_EQ(sdk->gender, c.sent);
     EXPECT_EQ(sdk->age, 30);
