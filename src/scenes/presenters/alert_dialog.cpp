@@ -33,10 +33,9 @@ void AlertDialog::Build() {
   dim.color = engine::Color{0, 0, 0, 0.62F};
   layer.gameObject().AddComponent<engine::CanvasGroup>();
 
-  engine::Image& panel = kit::MakePanel(layer.transform(), "alert", {980, 0});
+  engine::Image& panel = kit::MakePanel(layer.transform(), "alert", {1040, 600});
   panel.color = theme.panel.WithAlpha(0.94F);
   auto& column = panel.gameObject().AddComponent<engine::VerticalLayout>();
-  column.fitContent = true;
   column.padding = {56, 56, 48, 48};
   column.spacing = theme.Space(4);
   column.controlChildCrossSize = true;
