@@ -2,15 +2,9 @@
 uniform vec4 _BaseColor;
 uniform vec4 _EmissionColor;
 
-#ifdef VERTEX
-void main() { LitVertex(); }
-#endif
-
 #ifdef FRAGMENT
-out vec4 o_color;
 void main() {
-  vec3 n = normalize(v_normal);
-  if (!gl_FrontFacing) n = -n;
+  vec3 n = SurfaceNormal();
   vec3 lit = Ambient(n) + u_sunColor * max(dot(n, -u_sunDir), 0.0) * SunShadow(n);
   vec3 glow = _BaseColor.rgb * _EmissionColor.rgb * 0.25;
   // Past full colour the glow runs toward white, as a bright lamp does.

@@ -3,15 +3,9 @@ uniform vec4 _BaseColor;
 uniform float _Smoothness;
 uniform float _Multiply;
 
-#ifdef VERTEX
-void main() { LitVertex(); }
-#endif
-
 #ifdef FRAGMENT
-out vec4 o_color;
 void main() {
-  vec3 n = normalize(v_normal);
-  if (!gl_FrontFacing) n = -n;
+  vec3 n = SurfaceNormal();
   vec3 v = normalize(u_cameraPos - v_worldPos);
   vec3 l = -u_sunDir;
   float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);

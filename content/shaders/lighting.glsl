@@ -1,4 +1,5 @@
-// Per-object transforms and the sun's shadow, for the lit shaders.
+// Per-object transforms, the vertex stage and the sun's shadow, for the lit shaders: each adds only its fragment
+// stage's main.
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_shadowMatrix;
@@ -22,6 +23,7 @@ void LitVertex() {
   v_color = a_color;
   gl_Position = u_viewProj * world;
 }
+void main() { LitVertex(); }
 #endif
 
 #ifdef FRAGMENT
@@ -29,8 +31,16 @@ in vec3 v_worldPos;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
+out vec4 o_color;
 
-// 1 in light, toward 1 - strength in shadow. Four hardware-filtered taps give a soft edge. A surface turned away
+// The interpolated normal, turned toward the viewer on the back of a double-sided surface.
+vec3 SurfaceNormal() {
+  vec3 n = normalize(v_normal);
+  return gl_FrontFacing ? n : -n;
+}
+
+// 1 in light, toward 1 - strength in shadow. Four hardware-filtered taps give a soft edge when the quality level
+// asks for it; otherwise two. A surface turned away
 // from the sun is in its own shade, which the map cannot tell cleanly, so it is shaded outright.
 float SunShadow(vec3 n) {
   if (u_shadowOn < 0.5) return 1.0;
@@ -40,11 +50,17 @@ float SunShadow(vec3 n) {
   vec4 p = u_shadowMatrix * vec4(v_worldPos + n * u_shadowNormalOffset, 1.0);
   vec3 s = p.xyz / p.w;
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+#ifdef SOFT_SHADOWS
   vec2 o = u_shadowTexel;
   float lit = texture(u_shadowMap, vec3(s.xy + vec2(-o.x, -o.y), s.z));
   lit += texture(u_shadowMap, vec3(s.xy + vec2(o.x, -o.y), s.z));
   lit += texture(u_shadowMap, vec3(s.xy + vec2(-o.x, o.y), s.z));
   lit += texture(u_shadowMap, vec3(s.xy + vec2(o.x, o.y), s.z));
+#else
+  // Two filtered taps half a texel apart along a diagonal: softer stairs at half the cost.
+  vec2 o = u_shadowTexel * 0.5;
+  float lit = (texture(u_shadowMap, vec3(s.xy - o, s.z)) + texture(u_shadowMap, vec3(s.xy + o, s.z))) * 2.0;
+#endif
   float fade = smoothstep(u_shadowDistance * 0.8, u_shadowDistance, distance(v_worldPos, u_cameraPos));
   return 1.0 - u_shadowStrength * (1.0 - lit * 0.25) * (1.0 - fade);
 }

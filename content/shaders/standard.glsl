@@ -7,15 +7,9 @@ uniform float _Power;
 uniform float _Multiply;
 uniform vec4 _EmissionColor;
 
-#ifdef VERTEX
-void main() { LitVertex(); }
-#endif
-
 #ifdef FRAGMENT
-out vec4 o_color;
 void main() {
-  vec3 n = normalize(v_normal);
-  if (!gl_FrontFacing) n = -n;
+  vec3 n = SurfaceNormal();
   vec3 v = normalize(u_cameraPos - v_worldPos);
   vec3 l = -u_sunDir;
   vec4 base = _BaseColor * texture(_MainTex, v_uv) * v_color;

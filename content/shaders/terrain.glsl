@@ -8,14 +8,9 @@ uniform vec4 _Layer2;
 uniform vec4 _Layer3;
 uniform float _Tiling;
 
-#ifdef VERTEX
-void main() { LitVertex(); }
-#endif
-
 #ifdef FRAGMENT
-out vec4 o_color;
 void main() {
-  vec3 n = normalize(v_normal);
+  vec3 n = SurfaceNormal();
   vec3 albedo = _BaseColor.rgb * v_color.rgb;
 #ifdef _SPLAT
   vec4 w = texture(_SplatTex, v_uv);

@@ -2,12 +2,7 @@
 uniform vec4 _BaseColor;
 uniform sampler2D _MainTex;
 
-#ifdef VERTEX
-void main() { LitVertex(); }
-#endif
-
 #ifdef FRAGMENT
-out vec4 o_color;
 void main() {
   vec4 c = _BaseColor * texture(_MainTex, v_uv) * v_color;
   o_color = vec4(ApplyFog(c.rgb, v_worldPos), c.a);

@@ -14,8 +14,8 @@ using engine::Log;
 namespace {
 
 // Lobby lists go out at most this often, however busy the lobby.
-constexpr int kTicksBetweenLists = 3;
-// A relay that fell this far behind (a stopped process, a long stall) skips the missed ticks instead of racing.
+constexpr double kSecondsBetweenLists = 0.1;
+// A session that fell this far behind (a stopped process, a long stall) skips the missed ticks instead of racing.
 constexpr int kMaxTicksBehind = 5;
 
 }  // namespace
@@ -31,7 +31,6 @@ std::unique_ptr<RelayServer> RelayServer::Listen(const Endpoint& endpoint, Relay
 RelayServer::RelayServer(std::unique_ptr<Transport> transport, RelaySettings settings)
     : _transport(std::move(transport)), _settings(settings), _clients(settings.maxClients) {
   _start = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-  _nextTickAt = 0;
 }
 
 RelayServer::~RelayServer() {
@@ -53,8 +52,9 @@ void RelayServer::Run() {
 }
 
 void RelayServer::Poll(int maxWaitMs) {
-  const double untilTick = _nextTickAt - Now();
-  const int waitMs = std::clamp(static_cast<int>(std::ceil(untilTick * 1000)), 0, maxWaitMs);
+  double next = _nextListsAt;
+  for (const auto& [key, session] : _sessions) next = std::min(next, session->nextTickAt);
+  const int waitMs = std::clamp(static_cast<int>(std::ceil((next - Now()) * 1000)), 1, std::max(1, maxWaitMs));
   _transport->Service(waitMs, [this](const TransportEvent& e) { OnEvent(e); });
   RunDueTicks();
 }
@@ -219,7 +219,8 @@ void RelayServer::Handle(PeerId peer, Client& c, const StartSession& m) {
     owned->name = m.session;
     owned->properties = m.properties;
     owned->maxPlayers = m.maxPlayers;
-    owned->startTick = _tick;
+    owned->startTime = Now();
+    owned->nextTickAt = owned->startTime + 1.0 / _settings.tickRate;
     s = owned.get();
     _sessions.emplace(std::make_pair(m.lobby, m.session), std::move(owned));
     _lobbies[m.lobby].sessions.push_back(s);
@@ -235,8 +236,8 @@ void RelayServer::Handle(PeerId peer, Client& c, const StartSession& m) {
   joined.session = {s->name, static_cast<std::uint8_t>(s->members.size()), s->maxPlayers, s->properties};
   joined.localPlayer = c.player;
   joined.masterPlayer = s->members.front().player;
-  joined.tick = static_cast<std::uint32_t>(_tick - s->startTick);
-  joined.time = static_cast<double>(_tick - s->startTick) / _settings.tickRate;
+  joined.tick = s->tick;
+  joined.time = SessionTime(*s);
   for (const Member& member : s->members) joined.players.push_back(member.player);
   joined.objectCount = static_cast<std::uint16_t>(s->objects.size());
   Send(peer, joined);
@@ -257,10 +258,11 @@ void RelayServer::LeaveSession(Client& c) {
   Lobby& lobby = _lobbies[s->lobby];
   lobby.listChanged = true;
   if (s->members.empty()) {
+    const std::string lobbyName = s->lobby;
     std::erase(lobby.sessions, s);
-    _sessions.erase({s->lobby, s->name});
+    _sessions.erase({s->lobby, s->name});  // s is gone from here on
     --_stats.sessions;
-    if (lobby.members.empty() && lobby.sessions.empty()) _lobbies.erase(s->lobby);
+    if (lobby.members.empty() && lobby.sessions.empty()) _lobbies.erase(lobbyName);
     return;
   }
   // The leaver's objects stay, still under its authority, until a remaining player takes them over.
@@ -328,6 +330,8 @@ void RelayServer::Handle(PeerId /*peer*/, Client& c, const StateUpdate& m) {
     }
     if (m.tick < o.lastWriterTick) continue;  // an older tick overtaken by a newer one
     o.lastWriterTick = m.tick;
+    const double slack = s->startTime + m.tick / static_cast<double>(_settings.tickRate) - Now();
+    o.arrivalSlack = static_cast<std::int16_t>(std::clamp(slack * 1e4, -32767.0, 32767.0));
     o.state = update.state;
     o.changed = true;
     ++_stats.statesIn;
@@ -337,49 +341,63 @@ void RelayServer::Handle(PeerId /*peer*/, Client& c, const StateUpdate& m) {
 // ---- ticks ----------------------------------------------------------------------------------------------------
 
 void RelayServer::RunDueTicks() {
+  const auto began = std::chrono::steady_clock::now();
   const double period = 1.0 / _settings.tickRate;
   const double now = Now();
-  if (now - _nextTickAt > kMaxTicksBehind * period) _nextTickAt = now;
-  while (now >= _nextTickAt) {
-    RunTick();
-    _nextTickAt += period;
-  }
-}
-
-void RelayServer::RunTick() {
-  const auto began = std::chrono::steady_clock::now();
-  ++_tick;
-  for (auto& [key, s] : _sessions) SendTick(*s);
-  if (_tick % kTicksBetweenLists == 0) {
-    for (auto& [name, lobby] : _lobbies) {
-      if (!lobby.listChanged) continue;
-      lobby.listChanged = false;
-      if (lobby.members.empty()) continue;
-      Encode(ListOf(lobby), _scratch);
-      _transport->Broadcast(lobby.members, Channel::Reliable, _scratch);
+  bool sent = false;
+  for (auto& [key, s] : _sessions) {
+    if (now < s->nextTickAt) continue;
+    if (now - s->nextTickAt > kMaxTicksBehind * period) {
+      // Start the phase afresh; the clients' clocks snap to the next tick they hear.
+      const auto missed = static_cast<std::uint32_t>((now - s->nextTickAt) / period);
+      s->tick += missed;
+      s->nextTickAt += missed * period;
     }
+    ++s->tick;
+    s->nextTickAt += period;
+    SendTick(*s);
+    sent = true;
   }
-  _transport->Flush();
-  ++_stats.ticks;
+  if (now >= _nextListsAt) {
+    SendLobbyLists();
+    _nextListsAt = now + kSecondsBetweenLists;
+    sent = true;
+  }
+  // What was queued goes out at the start of the next Service, right after this; flushing here as well would walk
+  // every connection twice.
+  if (!sent) return;
   _stats.tickWorkMicros += static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
+}
+
+void RelayServer::SendLobbyLists() {
+  for (auto& [name, lobby] : _lobbies) {
+    if (!lobby.listChanged) continue;
+    lobby.listChanged = false;
+    if (lobby.members.empty()) continue;
+    Encode(ListOf(lobby), _scratch);
+    _transport->Broadcast(lobby.members, Channel::Reliable, _scratch);
+  }
 }
 
 void RelayServer::SendTick(Session& s) {
   // One packet for the whole session: each client skips the states it wrote itself.
   Tick tick;
-  tick.tick = static_cast<std::uint32_t>(_tick - s.startTick);
-  tick.time = static_cast<double>(_tick - s.startTick) / _settings.tickRate;
+  tick.tick = s.tick;
+  // The moment this packet leaves, not the tick's nominal one: a busy tick sends its last rooms a few
+  // milliseconds late, and their clients' clocks should not lag by that.
+  tick.time = SessionTime(s);
   for (auto& [id, o] : s.objects) {
     if (!o.changed) continue;
     o.changed = false;
-    tick.objects.push_back({id, o.state});
+    tick.objects.push_back({id, o.arrivalSlack, o.state});
   }
   _peers.clear();
   for (const Member& m : s.members) _peers.push_back(m.peer);
   Encode(tick, _scratch);
   _transport->Broadcast(_peers, Channel::State, _scratch);
   _stats.tickPacketsOut += _peers.size();
+  ++_stats.ticks;
 }
 
 }  // namespace relay

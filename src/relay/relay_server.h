@@ -41,7 +41,7 @@ struct RelaySettings {
 
 /// What the relay has done since it started; read from any thread.
 struct RelayStats {
-  std::atomic<std::uint64_t> ticks{0};
+  std::atomic<std::uint64_t> ticks{0};  // session ticks sent
   std::atomic<std::uint64_t> packetsIn{0};
   std::atomic<std::uint64_t> statesIn{0};
   std::atomic<std::uint64_t> tickPacketsOut{0};
@@ -50,7 +50,7 @@ struct RelayStats {
   std::atomic<std::uint64_t> malformedDrops{0};
   std::atomic<std::uint32_t> clients{0};
   std::atomic<std::uint32_t> sessions{0};
-  std::atomic<std::uint64_t> tickWorkMicros{0};  // summed time spent building and sending ticks
+  std::atomic<std::uint64_t> tickWorkMicros{0};  // summed time spent building and queueing ticks and lists
 };
 
 class RelayServer {
@@ -62,7 +62,8 @@ class RelayServer {
   /// Serves until Stop() is called (from any thread).
   void Run();
   void Stop() { _stop = true; }
-  /// One pass: waits up to `maxWaitMs` for traffic, handles it and runs the ticks that are due.
+  /// One pass: waits up to `maxWaitMs` for traffic (at least to the next millisecond), handles it and sends the
+  /// session ticks that are due.
   void Poll(int maxWaitMs);
 
   std::uint16_t port() const { return _transport->port(); }
@@ -76,6 +77,7 @@ class RelayServer {
     engine::net::Bytes spawnBlock;
     engine::net::Bytes state;
     std::uint32_t lastWriterTick = 0;  // newest wins: older state from the same writer is dropped
+    std::int16_t arrivalSlack = 0;     // of the newest state, as TickedState has it
     bool changed = false;              // new state since the last tick
   };
   struct Member {
@@ -90,7 +92,11 @@ class RelayServer {
     std::vector<Member> members;  // oldest first: the first is the master client
     PlayerId nextPlayer = 1;
     std::map<ObjectId, RelayObject> objects;
-    std::uint64_t startTick = 0;
+    // Each session keeps its own tick phase, set when it was made, so that the relay's sending is spread over
+    // the whole tick period instead of bunching every room into one burst that the last rooms wait behind.
+    double startTime = 0;    // relay seconds at session tick 0
+    std::uint32_t tick = 0;  // the last tick sent
+    double nextTickAt = 0;   // relay seconds
   };
   struct Lobby {
     std::vector<PeerId> members;
@@ -136,17 +142,17 @@ class RelayServer {
   engine::net::SessionList ListOf(const Lobby& lobby) const;
 
   void RunDueTicks();
-  void RunTick();
   void SendTick(Session& s);
+  void SendLobbyLists();
+  double SessionTime(const Session& s) const { return Now() - s.startTime; }
 
   std::unique_ptr<engine::net::Transport> _transport;
   RelaySettings _settings;
   std::vector<Client> _clients;  // by peer slot
   std::map<std::pair<std::string, std::string>, std::unique_ptr<Session>> _sessions;
   std::unordered_map<std::string, Lobby> _lobbies;
-  std::uint64_t _tick = 0;
   double _start = 0;
-  double _nextTickAt = 0;
+  double _nextListsAt = 0;  // relay seconds
   std::atomic<bool> _stop{false};
   RelayStats _stats;
   engine::net::Bytes _scratch;

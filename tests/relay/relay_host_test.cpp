@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/core/globals.h"
 #include "relay_fixture.h"
 
@@ -40,6 +42,45 @@ TEST(RelayHost, HostsOnlyOnAFreeLoopbackPort) {
       {&first}, [&] { return first.runner.IsShutDown(); }, 2))
       << "the hosted relay said goodbye";
   EXPECT_EQ(first.disconnected, ShutdownReason::DisconnectedByServer);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace relay_testing;
+
+TEST(RelayHost, NoRelayAnsweringFailsTheStartWithoutBlocking) {
+  const std::string address = "127.0.0.1:" + std::to_string(FreePort());
+  TestClient lonely(address, "lonely");
+  bool failedCallback = false;
+  struct Failed : INetworkRunnerCallbacks {
+    bool* flag;
+    void OnConnectFailed(NetworkRunner&, ShutdownReason) override { *flag = true; }
+  } failed;
+  failed.flag = &failedCallback;
+  lonely.runner.AddCallbacks(failed);
+
+  const auto before = std::chrono::steady_clock::now();
+  auto start = lonely.Start("lobby", "S");
+  double longestUpdate = 0;
+  ASSERT_TRUE(PumpUntil(
+      {},
+      [&] {
+        const auto t = std::chrono::steady_clock::now();
+        lonely.runner.Update();
+        longestUpdate =
+            std::max(longestUpdate, std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
+        return start->IsDone();
+      },
+      15));
+  EXPECT_FALSE(start->Result().ok);
+  EXPECT_EQ(start->Result().shutdownReason, ShutdownReason::ConnectionTimeout);
+  EXPECT_TRUE(failedCallback);
+  EXPECT_EQ(lonely.shutdown, ShutdownReason::ConnectionTimeout);
+  EXPECT_LT(longestUpdate, 0.05) << "waiting for an answer never holds a frame";
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count(), 8)
+      << "and it gives up within seconds";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "relay_fixture.h"
 
@@ -195,6 +196,41 @@ TEST(RelaySession, MasterAndAuthorityPassOnOnlyWhenTheHolderHasLeft) {
   ASSERT_TRUE(b.runner.Despawn(*orphan));
   ASSERT_TRUE(PumpUntil(all, [&] { return c.runner.FindObject(id) == nullptr; }));
   EXPECT_EQ(c.despawned, std::vector<ObjectId>{id});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace relay_testing;
+
+TEST(RelaySession, StateOfEveryTickArrivesOnceClientsHaveFoundTheirPhase) {
+  // A client that publishes too late for the relay's tick would lose every other state to the next one's newer
+  // state; the relay's arrival reports keep it in time.
+  RelayThread relay;
+  TestClient a(relay.address(), "alice");
+  TestClient b(relay.address(), "bob");
+  auto sa = a.Start("lobby", "S");
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return sa->IsDone(); }));
+  auto sb = b.Start("lobby", "S");
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return sb->IsDone(); }));
+  a.SpawnPlayer();
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.Remote().size() == 1; }));
+  PumpFor({&a, &b}, 1.0);  // settle
+
+  std::set<int> seen;
+  const int from = static_cast<int>(a.runner.Tick());
+  PumpUntil(
+      {&a, &b},
+      [&] {
+        TestState s;
+        if (b.Remote()[0]->ReadStateRecord(s)) seen.insert(s.tick);
+        return false;
+      },
+      2.0);
+  const int to = static_cast<int>(a.runner.Tick());
+  const auto inRange = std::count_if(seen.begin(), seen.end(), [&](int t) { return t > from && t < to; });
+  EXPECT_GE(inRange, (to - from - 1) * 9 / 10) << "of " << (to - from - 1) << " ticks published";
 }
 
 }  // namespace

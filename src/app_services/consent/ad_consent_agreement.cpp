@@ -22,13 +22,19 @@ class AdConsentAgreement::ConsentListener : public platform::ads::ConsentInfoLis
       return;
     }
     _consentForm = _consentSource.CreateForm(shared_from_this());
+    if (!_consentForm) {
+      Finish();
+      return;
+    }
     _consentForm->Load();
   }
   void OnConsentInfoUpdateFailed(const std::string& error) override {
     engine::Log::Warning("Ad consent could not be checked: {}", error);
     Finish();
   }
-  void OnConsentFormLoaded() override { _consentForm->ShowAsDialog(); }
+  void OnConsentFormLoaded() override {
+    if (_consentForm) _consentForm->ShowAsDialog();
+  }
   void OnConsentFormError(const std::string& error) override {
     engine::Log::Warning("Ad consent form failed: {}", error);
     Finish();
@@ -71,7 +77,7 @@ class LimitAdTracking::FormListener : public platform::ads::ConsentFormListener 
 void LimitAdTracking::ChangeMind() {
   consentForm = std::make_shared<FormListener>();
   consentForm->form = platform::ads::Consents().CreateForm(consentForm);
-  consentForm->form->Load();
+  if (consentForm->form) consentForm->form->Load();
 }
 
 }  // namespace PersonalData

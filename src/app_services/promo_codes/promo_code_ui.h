@@ -9,6 +9,7 @@
 namespace engine {
 class InputField;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace PromoCodes {
@@ -32,5 +33,8 @@ class PromoCodeUI : public engine::Component {
  protected:
   void OnEnable() override;
 };
+
+/// Builds the panel under `parent`, wired.
+PromoCodeUI& BuildPromoCodePanel(engine::Transform& parent);
 
 }  // namespace PromoCodes

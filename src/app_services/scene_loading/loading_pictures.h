@@ -8,7 +8,7 @@
 
 namespace engine {
 class Image;
-}
+}  // namespace engine
 
 namespace SceneLoading {
 

@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -121,13 +122,25 @@ inline routine_detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
   return {{RoutineWait::Kind::RealSeconds, seconds}};
 }
 /// Resumes in the first routine phase in which the condition holds (checked once a frame).
-inline routine_detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
+///
+/// A condition written in place may capture only references, pointers or `this`; one that owns what it captures
+/// (a shared_ptr, a string) must be a named local passed in, because GCC 12 destroys an owning temporary of a
+/// co_await expression twice. The assertion below turns that mistake into a compile error.
+template <class F>
+routine_detail::WaitAwaiter WaitUntil(F&& condition) {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                "name a condition that owns its captures before the co_await (see WaitUntil)");
   RoutineWait w{RoutineWait::Kind::Condition};
-  w.condition = std::move(condition);
+  w.condition = std::function<bool()>(std::forward<F>(condition));
   return {std::move(w)};
 }
-inline routine_detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-  return WaitUntil([c = std::move(condition)] { return !c(); });
+template <class F>
+routine_detail::WaitAwaiter WaitWhile(F&& condition) {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                "name a condition that owns its captures before the co_await (see WaitUntil)");
+  RoutineWait w{RoutineWait::Kind::Condition};
+  w.condition = [c = std::function<bool()>(std::forward<F>(condition))] { return !c(); };
+  return {std::move(w)};
 }
 
 /// Identifies a started routine so that it can be stopped.

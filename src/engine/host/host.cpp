@@ -26,6 +26,24 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
+bool HostOptions::ParseSize(const std::string& text) {
+  constexpr int kLargest = 16384;
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+  auto number = [](const std::string& digits, int& out) {
+    if (digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      return false;
+    }
+    out = std::stoi(digits);
+    return out > 0 && out <= kLargest;
+  };
+  int w = 0, h = 0;
+  if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
 struct Host::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
@@ -80,8 +98,9 @@ Host::Host(HostOptions options) : _impl(new Impl) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, options.samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, std::max(options.samples, 0));
+  // Multisampling happens in the renderer's own targets; the window's framebuffer stays single-sampled so the
+  // renderer can blit into it.
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -104,7 +123,11 @@ Host::Host(HostOptions options) : _impl(new Impl) {
     throw HostError("OpenGL ES 3.0 is not available: " + why);
   }
   SDL_GL_MakeCurrent(_impl->window, _impl->context);
+  // One extra hold on the GL driver so it stays loaded for the process: unloading it with the window would throw
+  // away the driver's own bookkeeping, and the next window would load it again at once.
+  SDL_GL_LoadLibrary(nullptr);
   _offscreen = SDL_GetCurrentVideoDriver() && std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
+  SDL_StartTextInput();  // typed text reaches input fields as TextEvents
   _impl->swapInterval = QualitySettings::vSyncCount();
   SDL_GL_SetSwapInterval(_impl->swapInterval);
 }

@@ -22,8 +22,9 @@ struct HostOptions {
   int width = 1280;  // window size, pixels
   int height = 720;
   bool fullscreen = false;
-  /// Multisampling of the window's own framebuffer (0 = none).
-  int samples = 0;
+
+  /// Reads a window size written "WxH" ("1280x720"); false, leaving the size alone, for anything else.
+  bool ParseSize(const std::string& text);
 };
 
 using InputSink = std::function<void(const InputEvent&)>;

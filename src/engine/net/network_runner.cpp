@@ -15,6 +15,15 @@ constexpr double kClockSnapSeconds = 0.5;
 constexpr double kClockFollowRate = 0.05;
 // After a long stall, catch up by running at most this many ticks in one Update.
 constexpr std::int64_t kMaxTicksPerUpdate = 4;
+// A local tick runs this much before its state has to reach the relay for the relay's tick of the same moment.
+// How far ahead of the relay's tick a client runs its own: its states should reach the relay this much before the
+// relay sends them on. The client learns how early they arrive from the relay and steers its lead by it.
+constexpr double kTickMarginSeconds = 0.003;
+constexpr double kLeadFollowRate = 0.2;
+constexpr double kMaxTickLeadSeconds = 1.0;
+constexpr double kIntervalFollowRate = 0.1;
+// A relay that has not answered a connect by then is not there. (The library alone would keep trying.)
+constexpr double kConnectTimeoutSeconds = 5.0;
 
 }  // namespace
 
@@ -153,16 +162,25 @@ void NetworkRunner::BeginConnect() {
     OnTransportLost(ShutdownReason::InvalidArguments);
     return;
   }
-  if (Transport::ResolveNumeric(*endpoint)) {
-    _phase = Phase::Resolving;
-    std::promise<std::optional<Address>> ready;
-    ready.set_value(Transport::ResolveNumeric(*endpoint));
-    _resolving = ready.get_future();
-  } else {
-    // A name lookup can take a while: it runs beside the frame loop and Update picks it up.
-    _phase = Phase::Resolving;
-    _resolving = std::async(std::launch::async, [e = *endpoint] { return Transport::Resolve(e); });
+  if (const std::optional<Address> numeric = Transport::ResolveNumeric(*endpoint)) {
+    ConnectTo(*numeric);
+    return;
   }
+  // A name lookup can take a while: it runs beside the frame loop and Update picks it up.
+  _phase = Phase::Resolving;
+  _resolving = std::async(std::launch::async, [e = *endpoint] { return Transport::Resolve(e); });
+}
+
+void NetworkRunner::ConnectTo(const Address& address) {
+  _transport = Transport::Open(1);
+  const std::optional<PeerId> peer = _transport ? _transport->Connect(address, kProtocolVersion) : std::nullopt;
+  if (!peer) {
+    OnTransportLost(ShutdownReason::Error);
+    return;
+  }
+  _peer = *peer;
+  _phase = Phase::Connecting;
+  _connectStartedAt = LocalSeconds();
 }
 
 void NetworkRunner::OnConnected() {
@@ -218,15 +236,19 @@ void NetworkRunner::Update() {
       OnTransportLost(ShutdownReason::ConnectionRefused);
       return;
     }
-    _transport = Transport::Open(1);
-    std::optional<PeerId> peer = _transport ? _transport->Connect(*address, kProtocolVersion) : std::nullopt;
-    if (!peer) {
-      OnTransportLost(ShutdownReason::Error);
-      return;
-    }
-    _peer = *peer;
-    _phase = Phase::Connecting;
+    ConnectTo(*address);
+    if (_phase != Phase::Connecting) return;
   }
+
+  const double now = LocalSeconds();
+  if (_phase == Phase::Connecting && now - _connectStartedAt > kConnectTimeoutSeconds) {
+    OnTransportLost(ShutdownReason::ConnectionTimeout);
+    return;
+  }
+  if (_lastUpdateAt > 0) {
+    _updateInterval += (std::min(now - _lastUpdateAt, kDeltaTime) - _updateInterval) * kIntervalFollowRate;
+  }
+  _lastUpdateAt = now;
 
   _transport->Service(0, [this](const TransportEvent& e) {
     if (_phase == Phase::ShutDown) return;
@@ -292,6 +314,7 @@ void NetworkRunner::Handle(const SessionJoined& m) {
   _clockKnown = false;
   ObserveClock(m.time);
   _localTick = static_cast<std::int64_t>(m.tick);
+  _tickLead = _transport->RoundTripMs(_peer) / 1000.0 + kTickMarginSeconds;
   _lastRelayTick = static_cast<std::int64_t>(m.tick);
   _snapshotPending = m.objectCount;
   if (_snapshotPending == 0) FinishJoin();
@@ -360,9 +383,13 @@ void NetworkRunner::Handle(const net::Tick& m) {
   if (tick <= _lastRelayTick) return;  // late: something newer already came
   _lastRelayTick = tick;
   ObserveClock(m.time);
-  for (const ObjectState& s : m.objects) {
+  for (const TickedState& s : m.objects) {
     NetworkObject* object = FindObject(s.objectId);
-    if (!object || object->HasStateAuthority()) continue;
+    if (!object) continue;
+    if (object->HasStateAuthority()) {
+      ObserveArrival(s.arrivalSlack / 1e4);
+      continue;
+    }
     object->_state = s.state;
     object->_lastReceivedTick = tick;
   }
@@ -391,12 +418,19 @@ double NetworkRunner::SimulationTime() const {
 }
 
 void NetworkRunner::RunTicks() {
-  const auto due = static_cast<std::int64_t>(std::floor(SimulationTime() * kTickRate));
+  const auto due = static_cast<std::int64_t>(std::floor((SimulationTime() + _tickLead) * kTickRate));
   if (due - _localTick > kMaxTicksPerUpdate) _localTick = due - kMaxTicksPerUpdate;
   while (_localTick < due && _phase == Phase::InSession) {
     ++_localTick;
     networkTick.Raise(_localTick);
   }
+}
+
+void NetworkRunner::ObserveArrival(double slackSeconds) {
+  // A tick runs in the first Update after it is due, so its state leaves up to one Update interval late, half a
+  // one on average: aim the average half an interval early, and the latest still reaches the relay a margin early.
+  const double target = kTickMarginSeconds + _updateInterval / 2;
+  _tickLead = std::clamp(_tickLead + (target - slackSeconds) * kLeadFollowRate, 0.0, kMaxTickLeadSeconds);
 }
 
 void NetworkRunner::SendOwnStates() {

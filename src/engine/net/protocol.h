@@ -116,10 +116,18 @@ struct ObjectSnapshot {
   }
 };
 
-template <class W, class L>
-void ObjectStatesFields(W& w, L& list) {
-  w.List(list, kMaxObjectsPerSession, [](auto& w2, auto& e) { ObjectState::Fields(w2, e); });
-}
+/// A state as the relay passes it on, with how early it reached the relay: its owner times its ticks by that.
+struct TickedState {
+  ObjectId objectId = 0;
+  std::int16_t arrivalSlack = 0;  // tenths of a millisecond before the relay tick it was written for; < 0: late
+  Bytes state;
+  template <class W, class M>
+  static void Fields(W& w, M& m) {
+    w.U32(m.objectId);
+    w.I16(m.arrivalSlack);
+    w.Blob(m.state, kMaxStateBlockBytes);
+  }
+};
 
 // ---- client to relay ----------------------------------------------------------------------------------------
 
@@ -305,12 +313,12 @@ struct Tick {
   static constexpr std::uint8_t kType = 73;
   std::uint32_t tick = 0;
   double time = 0;
-  std::vector<ObjectState> objects;
+  std::vector<TickedState> objects;
   template <class W, class M>
   static void Fields(W& w, M& m) {
     w.U32(m.tick);
     w.F64(m.time);
-    ObjectStatesFields(w, m.objects);
+    w.List(m.objects, kMaxObjectsPerSession, [](auto& w2, auto& e) { TickedState::Fields(w2, e); });
   }
 };
 
@@ -321,7 +329,7 @@ using RelayMessage = std::variant<LobbyJoined, SessionList, SessionJoined, Refus
 inline constexpr std::size_t kMaxSummaryBytes =
     2 + kMaxNameBytes + 2 + 2 + kMaxProperties * (4 + kMaxPropertyKeyBytes + kMaxPropertyValueBytes);
 static_assert(kHeaderBytes + 2 + kMaxListedSessions * kMaxSummaryBytes <= kMaxPacketBytes);
-static_assert(kHeaderBytes + 14 + kMaxObjectsPerSession * (6 + kMaxStateBlockBytes) <= kMaxPacketBytes);
+static_assert(kHeaderBytes + 14 + kMaxObjectsPerSession * (8 + kMaxStateBlockBytes) <= kMaxPacketBytes);
 static_assert(kHeaderBytes + 16 + kMaxNameBytes + kMaxSpawnBlockBytes + kMaxStateBlockBytes <= kMaxPacketBytes);
 
 // ---- encoding -----------------------------------------------------------------------------------------------

@@ -33,6 +33,9 @@ void ReleaseLibrary() {
 
 // Per-connection bounds on what the library buffers for a peer that sends faster than it is read.
 constexpr std::size_t kMaxWaitingBytes = 1024 * 1024;
+// A server's socket takes every client's packets: room for a few ticks of a thousand players, so that a moment
+// without the processor loses none of them. The system may grant less.
+constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
 
 }  // namespace
 
@@ -65,6 +68,8 @@ std::unique_ptr<Transport> Transport::Listen(const Address& address, std::size_t
   ENetAddress a{address.host, ntohs(address.port)};
   auto impl = MakeHost(&a, maxPeers);
   if (!impl) return nullptr;
+  enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferBytes);
+  enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBufferBytes);
   return std::unique_ptr<Transport>(new Transport(std::move(impl)));
 }
 

@@ -61,6 +61,12 @@ void WireReader::U32(std::uint32_t& v) {
   for (int i = 3; i >= 0; --i) v = (v << 8) | at[i];
 }
 
+void WireReader::I16(std::int16_t& v) {
+  std::uint16_t u = 0;
+  U16(u);
+  v = static_cast<std::int16_t>(u);
+}
+
 void WireReader::I32(std::int32_t& v) {
   std::uint32_t u = 0;
   U32(u);

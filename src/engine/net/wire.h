@@ -19,6 +19,7 @@ class WireWriter {
   void U8(std::uint8_t v) { _out.push_back(v); }
   void U16(std::uint16_t v);
   void U32(std::uint32_t v);
+  void I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
   void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
   void F64(double v);
   void Bool(bool v) { U8(v ? 1 : 0); }
@@ -49,6 +50,7 @@ class WireReader {
   void U8(std::uint8_t& v);
   void U16(std::uint16_t& v);
   void U32(std::uint32_t& v);
+  void I16(std::int16_t& v);
   void I32(std::int32_t& v);
   void F64(double& v);
   void Bool(bool& v);

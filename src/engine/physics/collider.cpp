@@ -49,7 +49,7 @@ Bounds Collider::bounds() const {
   // Not simulated yet: place a freshly built shape where the object stands.
   const Transform& t = transform();
   const std::unique_ptr<Shape> shape = BuildShape(t.lossyScale(), GetComponentInParent<Rigidbody>() != nullptr);
-  if (!shape || !shape->shape) return Bounds(t.position(), Vector3{0});
+  if (!shape || !shape->shape) return Bounds{t.position(), Vector3{0}};
   btVector3 lo, hi;
   shape->shape->getAabb(physics_detail::Pose(t.position(), t.rotation()) * shape->local, lo, hi);
   return Bounds::FromMinMax(physics_detail::FromBt(lo), physics_detail::FromBt(hi));

@@ -12,7 +12,7 @@ namespace engine {
 struct PhysicMaterial {
   std::string name;
   float dynamicFriction = 0.6F;  // friction coefficient while sliding
-  float staticFriction = 0.6F;   // friction coefficient at rest
+  float staticFriction = 0.6F;   // friction coefficient at rest (the solver grips with one coefficient: dynamic)
   float bounciness = 0;          // share of the approach speed kept after a hit, 0..1
 
   ZARVO_JSON_FIELDS(PhysicMaterial, name, dynamicFriction, staticFriction, bounciness)

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "engine/core/log.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/simulation.h"
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -74,6 +72,10 @@ struct PairFilter : btOverlapFilterCallback {
   }
 };
 
+/// Bullet's default ray against a convex shape stops within centimetres of a large box's face; the wheels read
+/// their suspension from these distances, so rays take the exact cast.
+constexpr unsigned kExactRays = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+
 bool AcceptsObject(const btCollisionObject* object, std::uint32_t layerMask) {
   const ObjectInfo* info = InfoOf(object);
   if (!info || info->parts.empty()) return false;
@@ -97,7 +99,9 @@ RaycastHit MakeHit(const btCollisionObject* object, int index, const btVector3& 
 
 struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
   ClosestRay(const btVector3& from, const btVector3& to, std::uint32_t mask)
-      : ClosestRayResultCallback(from, to), layerMask(mask) {}
+      : ClosestRayResultCallback(from, to), layerMask(mask) {
+    m_flags |= kExactRays;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return AcceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask);
   }
@@ -111,7 +115,9 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
 
 struct AllRays : btCollisionWorld::RayResultCallback {
   AllRays(const btVector3& from, const btVector3& to, float len, std::uint32_t mask)
-      : from(from), to(to), length(len), layerMask(mask) {}
+      : from(from), to(to), length(len), layerMask(mask) {
+    m_flags |= kExactRays;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return AcceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask);
   }
@@ -199,7 +205,10 @@ PhysicsWorld* PhysicsWorld::Find() {
 void PhysicsWorld::SetGravity(const Vector3& g) {
   _gravity = g;
   _world->dynamics.setGravity(ToBt(g));
-  for (Body* body : _world->bodies) body->shapeDirty = true;  // re-applies each body's own gravity switch
+  for (Body* body : _world->bodies) {
+    const Rigidbody& rb = *body->rigidbody;
+    if (rb.useGravity() && !rb.isKinematic()) body->body->setGravity(ToBt(g));
+  }
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -388,9 +397,18 @@ void PhysicsWorld::UnplaceStatic(ColliderSlot& slot) {
 void PhysicsWorld::RebuildBody(Body& body) {
   Rigidbody& rb = *body.rigidbody;
   const Transform& t = rb.transform();
+  if (!IsFinite(t.position()) || !IsFinite(t.rotation())) {
+    // Nowhere to put it: it joins the simulation once its transform is a place again.
+    Log::Warning("{} stands at a position that is not finite; its body waits", rb.gameObject().name());
+    _world->structureDirty = true;
+    return;
+  }
   for (Joint* joint : _world->joints) {
     if (joint->_slot && (joint->_slot->a == &rb || joint->_slot->b == &rb)) DropJoint(*joint);
   }
+  // Where the object is: the transform when the game moved it, else where the simulation had it (taken before the
+  // simulated frame changes under it).
+  const btTransform pose = body.syncedVersion == t.version() ? body.ObjectPose() : ObjectPoseOf(t);
   if (body.inWorld) _world->dynamics.removeRigidBody(body.body.get());
   body.inWorld = false;
 
@@ -457,8 +475,6 @@ void PhysicsWorld::RebuildBody(Body& body) {
     body.sweepRadius = std::max(0.005F, 0.8F * inside);
   }
 
-  // Where the object is: the transform when the game moved it, else where the simulation had it.
-  const btTransform pose = body.syncedVersion == t.version() ? body.ObjectPose() : objectPose;
   body.SetObjectPose(pose, true);
   body.layer = rb.gameObject().layer();
   const bool collides = hasShape && rb.detectCollisions();
@@ -467,7 +483,6 @@ void PhysicsWorld::RebuildBody(Body& body) {
   b.setGravity(rb.useGravity() && !rb.isKinematic() ? ToBt(_gravity) : btVector3(0, 0, 0));
   body.inWorld = true;
   body.shapeDirty = false;
-  body.filterDirty = false;
   body.syncedVersion = t.version();
   body.currentPosition = body.previousPosition = FromBt(pose.getOrigin());
   body.currentRotation = body.previousRotation = physics_detail::FromBt(pose.getRotation());
@@ -486,7 +501,6 @@ void PhysicsWorld::ReAddBody(Body& body) {
   _world->dynamics.addRigidBody(&b, static_cast<int>(LayerMask::Of(body.layer)),
                                 collides ? static_cast<int>(collisionMask(body.layer)) : 0);
   b.setGravity(rb.useGravity() && !rb.isKinematic() ? ToBt(_gravity) : btVector3(0, 0, 0));
-  body.filterDirty = false;
 }
 
 void PhysicsWorld::ApplyLayerMasks() {
@@ -572,7 +586,6 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction / std::sqrt(len2) * length);
   ClosestRay ray(from, to, layerMask);
-  ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact on large boxes, not within mm
   _world->dynamics.rayTest(from, to, ray);
   if (!ray.hasHit()) return false;
   hit = MakeHit(ray.m_collisionObject, ray.index, ray.m_hitPointWorld, ray.m_hitNormalWorld,
@@ -623,12 +636,12 @@ Bounds PhysicsWorld::BoundsOf(const Collider& collider) const {
     const Body& body = slot->owner->body();
     const auto& parts = body.info.parts;
     const auto it = std::find(parts.begin(), parts.end(), &collider);
-    if (it == parts.end()) return Bounds(collider.transform().position(), Vector3{0});
+    if (it == parts.end()) return Bounds{collider.transform().position(), Vector3{0}};
     const int i = static_cast<int>(it - parts.begin());
     body.compound->getChildShape(i)->getAabb(body.body->getWorldTransform() * body.compound->getChildTransform(i), lo,
                                              hi);
   } else {
-    return Bounds(collider.transform().position(), Vector3{0});
+    return Bounds{collider.transform().position(), Vector3{0}};
   }
   return Bounds::FromMinMax(FromBt(lo), FromBt(hi));
 }
@@ -685,6 +698,14 @@ void PhysicsWorld::OnInput() {
 }
 
 void PhysicsWorld::OnFixedStep(float dt) {
+  // A part taken off its body's hierarchy leaves the body.
+  for (Body* body : _world->bodies) {
+    const Transform& root = body->rigidbody->transform();
+    for (const ColliderSlot* slot : body->parts) {
+      const Transform& t = slot->collider->transform();
+      if (&t != &root && !t.IsChildOf(root)) _world->structureDirty = true;
+    }
+  }
   RefreshStructure();
   ApplyLayerMasks();
   SyncMovedTransforms();
@@ -712,6 +733,10 @@ void PhysicsWorld::SyncMovedTransforms() {
     Rigidbody& rb = *body->rigidbody;
     Transform& t = rb.transform();
     if (rb.gameObject().layer() != body->layer) ReAddBody(*body);
+    if (t.version() != body->syncedVersion && !(IsFinite(t.position()) && IsFinite(t.rotation()))) {
+      Log::Warning("{} was moved to a position that is not finite; it stays where it was", rb.gameObject().name());
+      body->syncedVersion = t.version();
+    }
     if (t.version() != body->syncedVersion) {
       const btTransform pose = ObjectPoseOf(t);
       body->SetObjectPose(pose, true);
@@ -885,7 +910,8 @@ bool HasListeners(const GameObject* go) {
 
 void PhysicsWorld::ReportCollisions() {
   using Key = std::pair<std::uint64_t, std::uint64_t>;
-  std::map<Key, std::vector<btPersistentManifold*>> current;
+  std::vector<std::pair<Key, btPersistentManifold*>>& pairs = _world->pairScratch;
+  pairs.clear();
   btDispatcher& dispatcher = *_world->dynamics.getDispatcher();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -893,17 +919,25 @@ void PhysicsWorld::ReportCollisions() {
     const ObjectInfo* a = InfoOf(m->getBody0());
     const ObjectInfo* b = InfoOf(m->getBody1());
     if (!a || !b) continue;
-    current[{std::min(a->id, b->id), std::max(a->id, b->id)}].push_back(m);
+    pairs.push_back({{std::min(a->id, b->id), std::max(a->id, b->id)}, m});
   }
-  std::erase_if(_world->touching, [&](const Key& k) { return !current.contains(k); });
+  std::sort(pairs.begin(), pairs.end());
 
   struct Report {
     Ref<GameObject> to;
     Collision collision;
   };
   std::vector<Report> reports;
-  for (const auto& [key, manifolds] : current) {
-    if (_world->touching.contains(key)) continue;
+  std::vector<Key> stillTouching;  // sorted, as the pairs are
+  std::vector<btPersistentManifold*> manifolds;
+  for (std::size_t begin = 0, end = 0; begin < pairs.size(); begin = end) {
+    const Key key = pairs[begin].first;
+    manifolds.clear();
+    for (end = begin; end < pairs.size() && pairs[end].first == key; ++end) manifolds.push_back(pairs[end].second);
+    if (std::binary_search(_world->touching.begin(), _world->touching.end(), key)) {
+      stillTouching.push_back(key);
+      continue;
+    }
     // A pair begins when the solver had to act: a speculative point inside the margin is not a touch yet.
     bool touches = false;
     for (const btPersistentManifold* m : manifolds) {
@@ -913,7 +947,7 @@ void PhysicsWorld::ReportCollisions() {
       }
     }
     if (!touches) continue;
-    _world->touching.insert(key);
+    stillTouching.push_back(key);
 
     const btPersistentManifold* first = manifolds.front();
     auto velocityOf = [](const btCollisionObject* o) {
@@ -953,6 +987,7 @@ void PhysicsWorld::ReportCollisions() {
       reports.push_back({listener, std::move(c)});
     }
   }
+  _world->touching.swap(stillTouching);
 
   // Listeners run after the scan: they may change the world.
   for (Report& r : reports) {

@@ -40,7 +40,7 @@ constexpr std::uint32_t Of(int layer) { return 1U << static_cast<unsigned>(layer
 class PhysicsWorld : public Module {
  public:
   static constexpr int kLayerCount = 32;
-  /// The layers cars drive on; they hit the world and never each other.
+  /// The layers cars are on: they hit the world and never each other.
   static constexpr int kCarLayerA = 10;
   static constexpr int kCarLayerB = 11;
 

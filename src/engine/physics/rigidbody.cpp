@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/simulation.h"
 #include "engine/scene/game_object.h"
@@ -9,6 +10,23 @@
 namespace engine {
 using physics_detail::FromBt;
 using physics_detail::ToBt;
+
+namespace {
+
+/// A NaN or infinity handed to a body would spread through the simulation and never leave: refuse it.
+bool Accept(const Vector3& v, const char* what, const Rigidbody& rb) {
+  if (IsFinite(v)) return true;
+  Log::Warning("{} of {} ignored: not a finite value", what, rb.gameObject().name());
+  return false;
+}
+
+bool Accept(const Quaternion& q, const char* what, const Rigidbody& rb) {
+  if (IsFinite(q)) return true;
+  Log::Warning("{} of {} ignored: not a finite value", what, rb.gameObject().name());
+  return false;
+}
+
+}  // namespace
 
 namespace physics_detail {
 
@@ -72,8 +90,6 @@ void Rigidbody::OnDisable() {
   if (PhysicsWorld* world = PhysicsWorld::Find()) world->RemoveBody(*this);
 }
 
-void Rigidbody::OnDestroy() {}
-
 void Rigidbody::SetMass(float kg) {
   _mass = std::max(kg, 1e-6F);
   _body->ApplyMassProperties();
@@ -98,7 +114,6 @@ void Rigidbody::SetConstraints(RigidbodyConstraints c) {
 void Rigidbody::SetDetectCollisions(bool detect) {
   if (_detectCollisions == detect) return;
   _detectCollisions = detect;
-  _body->filterDirty = true;
   if (PhysicsWorld* world = PhysicsWorld::Find()) world->MarkBodyChanged(*this);
 }
 
@@ -132,11 +147,13 @@ Vector3 Rigidbody::inertiaTensor() const {
 
 Vector3 Rigidbody::velocity() const { return FromBt(_body->body->getLinearVelocity()); }
 void Rigidbody::SetVelocity(const Vector3& v) {
+  if (!Accept(v, "velocity", *this)) return;
   _body->body->setLinearVelocity(ToBt(v));
   if (glm::dot(v, v) > 0) _body->body->activate();
 }
 Vector3 Rigidbody::angularVelocity() const { return FromBt(_body->body->getAngularVelocity()); }
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
+  if (!Accept(w, "angular velocity", *this)) return;
   _body->body->setAngularVelocity(ToBt(w));
   if (glm::dot(w, w) > 0) _body->body->activate();
 }
@@ -151,6 +168,7 @@ Quaternion Rigidbody::rotation() const {
 }
 
 void Rigidbody::SetPosition(const Vector3& p) {
+  if (!Accept(p, "position", *this)) return;
   transform().SetPosition(p);  // the next step sees the write and teleports the body
   btTransform pose = _body->ObjectPose();
   pose.setOrigin(ToBt(p));
@@ -159,6 +177,7 @@ void Rigidbody::SetPosition(const Vector3& p) {
 }
 
 void Rigidbody::SetRotation(const Quaternion& q) {
+  if (!Accept(q, "rotation", *this)) return;
   transform().SetRotation(q);
   btTransform pose = _body->ObjectPose();
   pose.setRotation(ToBt(Normalized(q)));
@@ -198,6 +217,7 @@ glm::mat3 Rigidbody::inverseInertiaTensorWorld() const {
 // Forces -------------------------------------------------------------------------------------------------------------
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+  if (!Accept(force, "force", *this)) return;
   if (_isKinematic) return;
   btRigidBody& b = *_body->body;
   switch (mode) {
@@ -222,11 +242,13 @@ void Rigidbody::AddRelativeForce(const Vector3& localForce, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
+  if (!Accept(worldPoint, "force position", *this)) return;
   AddForce(force, mode);
   AddTorque(glm::cross(worldPoint - worldCenterOfMass(), force), mode);
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+  if (!Accept(torque, "torque", *this)) return;
   if (_isKinematic) return;
   btRigidBody& b = *_body->body;
   switch (mode) {
@@ -256,6 +278,7 @@ void Rigidbody::AddRelativeTorque(const Vector3& localTorque, ForceMode mode) {
 }
 
 void Rigidbody::ApplyImpulse(const Vector3& linear, const Vector3& angular) {
+  if (!Accept(linear, "impulse", *this) || !Accept(angular, "angular impulse", *this)) return;
   if (_isKinematic) return;
   btRigidBody& b = *_body->body;
   b.setLinearVelocity(b.getLinearVelocity() + ToBt(linear) * b.getInvMass() * b.getLinearFactor());
@@ -266,6 +289,7 @@ void Rigidbody::ApplyImpulse(const Vector3& linear, const Vector3& angular) {
 // Moving -------------------------------------------------------------------------------------------------------------
 
 void Rigidbody::MovePosition(const Vector3& p) {
+  if (!Accept(p, "move", *this)) return;
   if (_isKinematic) {
     if (!_body->hasTarget) _body->targetRotation = rotation();
     _body->hasTarget = true;
@@ -276,6 +300,7 @@ void Rigidbody::MovePosition(const Vector3& p) {
 }
 
 void Rigidbody::MoveRotation(const Quaternion& q) {
+  if (!Accept(q, "turn", *this)) return;
   if (_isKinematic) {
     if (!_body->hasTarget) _body->targetPosition = position();
     _body->hasTarget = true;

@@ -121,7 +121,6 @@ class Rigidbody : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   friend class PhysicsWorld;

@@ -4,11 +4,11 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -62,7 +62,6 @@ struct ColliderSlot {
   ObjectInfo info;
   std::uint64_t syncedVersion = 0;
   int layer = 0;
-  int terrainVersion = -1;
 };
 
 struct Body {
@@ -77,7 +76,6 @@ struct Body {
   std::vector<ColliderSlot*> parts;  // this body's colliders, in compound order
   bool inWorld = false;
   bool shapeDirty = true;
-  bool filterDirty = true;
   // The simulated frame (centre of mass, principal axes) in the object's axes.
   btTransform principal = btTransform::getIdentity();
   Vector3 shapeCenter{0};  // centre of mass the shape gives, local
@@ -128,7 +126,8 @@ class World {
   std::vector<Joint*> joints;            // every enabled joint
   bool structureDirty = true;
   std::uint64_t nextId = 1;
-  std::set<std::pair<std::uint64_t, std::uint64_t>> touching;  // pairs in contact after the last step
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> touching;  // pairs in contact after the last step, sorted
+  std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, btPersistentManifold*>> pairScratch;
 };
 
 }  // namespace engine::physics_detail

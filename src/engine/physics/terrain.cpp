@@ -5,7 +5,6 @@
 
 #include "engine/core/globals.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -48,55 +47,59 @@ float TerrainData::GetAlphamap(int x, int z, int layer) const {
   return index < alphamaps.size() ? alphamaps[index] : 0;
 }
 
-Terrain::Terrain(TerrainData data) : _data(std::move(data)) {}
-
-void Terrain::SetTerrainData(TerrainData data) {
-  _data = std::move(data);
-  ++_version;
-  if (auto* collider = GetComponent<TerrainCollider>()) collider->SetTerrain(this);
-}
-
-float Terrain::SampleHeight(const Vector3& worldPos) const {
-  const int res = _data.heightmapResolution;
-  const Vector3 corner = transform().position();
-  if (res < 1 || _data.heights.size() < static_cast<std::size_t>(res) * static_cast<std::size_t>(res)) return corner.y;
-  if (res == 1) return corner.y + _data.heights[0] * _data.size.y;
+float TerrainData::GetInterpolatedHeight(float localX, float localZ) const {
+  const int res = heightmapResolution;
+  if (res < 1 || heights.size() < static_cast<std::size_t>(res) * static_cast<std::size_t>(res)) return 0;
+  if (res == 1) return heights[0] * size.y;
   const float cells = static_cast<float>(res - 1);
-  const float fx = Clamp01(_data.size.x > 0 ? (worldPos.x - corner.x) / _data.size.x : 0) * cells;
-  const float fz = Clamp01(_data.size.z > 0 ? (worldPos.z - corner.z) / _data.size.z : 0) * cells;
+  const float fx = Clamp01(size.x > 0 ? localX / size.x : 0) * cells;
+  const float fz = Clamp01(size.z > 0 ? localZ / size.z : 0) * cells;
   const int x0 = std::min(static_cast<int>(fx), res - 2);
   const int z0 = std::min(static_cast<int>(fz), res - 2);
   const float tx = fx - static_cast<float>(x0);
   const float tz = fz - static_cast<float>(z0);
   auto h = [&](int x, int z) {
-    return _data.heights[static_cast<std::size_t>(z) * static_cast<std::size_t>(res) + static_cast<std::size_t>(x)];
+    return heights[static_cast<std::size_t>(z) * static_cast<std::size_t>(res) + static_cast<std::size_t>(x)];
   };
-  // The same two triangles per cell as the collider: split along the diagonal from (x0, z0) to (x0+1, z0+1).
   float height;
   if (tx >= tz) {
     height = h(x0, z0) + (h(x0 + 1, z0) - h(x0, z0)) * tx + (h(x0 + 1, z0 + 1) - h(x0 + 1, z0)) * tz;
   } else {
     height = h(x0, z0) + (h(x0, z0 + 1) - h(x0, z0)) * tz + (h(x0 + 1, z0 + 1) - h(x0, z0 + 1)) * tx;
   }
-  return corner.y + height * _data.size.y;
+  return height * size.y;
 }
 
-void Terrain::WorldToAlphamapCell(const Vector3& worldPos, int& x, int& z) const {
-  const Vector3 corner = transform().position();
-  const float u = _data.size.x != 0 ? (worldPos.x - corner.x) / _data.size.x : 0;
-  const float v = _data.size.z != 0 ? (worldPos.z - corner.z) / _data.size.z : 0;
-  x = ClampIndex(TruncatedCell(u * static_cast<float>(_data.alphamapWidth)), std::max(1, _data.alphamapWidth));
-  z = ClampIndex(TruncatedCell(v * static_cast<float>(_data.alphamapHeight)), std::max(1, _data.alphamapHeight));
+void Terrain::SetTerrainData(TerrainData data) {
+  _data = std::move(data);
+  if (auto* collider = GetComponent<TerrainCollider>()) collider->SetTerrain(this);
 }
 
-std::vector<float> Terrain::GetSplatWeights(const Vector3& worldPos) const {
+Vector3 Terrain::GetPosition() const { return transform().position(); }
+
+float Terrain::SampleHeight(const Vector3& worldPosition) const {
+  const Vector3 corner = GetPosition();
+  return corner.y + _data.GetInterpolatedHeight(worldPosition.x - corner.x, worldPosition.z - corner.z);
+}
+
+void Terrain::WorldToAlphamapCell(const Vector3& worldPosition, int& x, int& z) const {
+  const TerrainData& data = _data;
+  const Vector3 corner = GetPosition();
+  const float u = data.size.x != 0 ? (worldPosition.x - corner.x) / data.size.x : 0;
+  const float v = data.size.z != 0 ? (worldPosition.z - corner.z) / data.size.z : 0;
+  x = ClampIndex(TruncatedCell(u * static_cast<float>(data.alphamapWidth)), std::max(1, data.alphamapWidth));
+  z = ClampIndex(TruncatedCell(v * static_cast<float>(data.alphamapHeight)), std::max(1, data.alphamapHeight));
+}
+
+std::vector<float> Terrain::GetSplatWeights(const Vector3& worldPosition) const {
   std::vector<float> weights;
-  if (_data.alphamapWidth <= 0 || _data.alphamapHeight <= 0 || _data.alphamapLayers <= 0) return weights;
+  const TerrainData& data = _data;
+  if (data.alphamapWidth <= 0 || data.alphamapHeight <= 0 || data.alphamapLayers <= 0) return weights;
   int x = 0;
   int z = 0;
-  WorldToAlphamapCell(worldPos, x, z);
-  weights.reserve(static_cast<std::size_t>(_data.alphamapLayers));
-  for (int layer = 0; layer < _data.alphamapLayers; ++layer) weights.push_back(_data.GetAlphamap(x, z, layer));
+  WorldToAlphamapCell(worldPosition, x, z);
+  weights.reserve(static_cast<std::size_t>(data.alphamapLayers));
+  for (int layer = 0; layer < data.alphamapLayers; ++layer) weights.push_back(data.GetAlphamap(x, z, layer));
   return weights;
 }
 

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-void Camera::OnEnable() {}
-
 Camera* Camera::main() {
   Camera* first = nullptr;
   for (Camera* c : FindObjectsOfType<Camera>()) {

@@ -46,9 +46,6 @@ class Camera : public Component {
   Vector3 WorldToScreenPoint(const Vector3& world) const;
   /// A ray from the camera through a screen pixel (origin bottom left).
   Ray ScreenPointToRay(const Vector2& screen) const;
-
- protected:
-  void OnEnable() override;
 };
 
 }  // namespace engine

@@ -81,6 +81,9 @@ struct RenderTarget {
   ~RenderTarget() { Release(); }
 };
 
+/// Sets how the bound 2D texture is filtered and wrapped.
+void SetTextureSampling(GLint minFilter, GLint magFilter, GLint wrap);
+
 /// Texture units the renderer keeps for itself.
 inline constexpr int kShadowMapUnit = 7;
 

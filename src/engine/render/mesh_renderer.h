@@ -5,6 +5,7 @@
 
 #include "engine/render/bounds.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -19,6 +20,10 @@ class MeshRenderer : public Component {
   bool isStatic = false;
   /// Beyond this distance from the camera (m) the renderer is not drawn; 0 means the quality level's draw distance.
   float drawDistance = 0;
+  /// A simpler stand-in drawn (and casting shadows) beyond `farDistance` m, with the same materials; none keeps the
+  /// full mesh at every distance. Small triangles far away cost much and show nothing.
+  std::shared_ptr<Mesh> farMesh;
+  float farDistance = 60;
 
   /// The shared materials, one per sub-mesh.
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return _materials; }

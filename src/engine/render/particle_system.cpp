@@ -110,4 +110,26 @@ Bounds ParticleSystem::bounds() const {
   return b;
 }
 
+void ParticleSystem::AppendBillboards(const Vector3& right, const Vector3& up, std::vector<float>& out) const {
+  const bool world = simulationSpace == ParticleSimulationSpace::World;
+  const Matrix4 toWorld = world ? Matrix4(1) : transform().localToWorldMatrix();
+  const bool sizeCurve = sizeOverLifetime.length() > 0, alphaCurve = alphaOverLifetime.length() > 0;
+  out.reserve(out.size() + _particles.size() * 6 * 9);
+  for (const Particle& p : _particles) {
+    const float life = Clamp01(p.age / p.lifetime);
+    const float half = p.size * (sizeCurve ? sizeOverLifetime.Evaluate(life) : 1.0F) * 0.5F;
+    const float alpha = p.color.a * (alphaCurve ? alphaOverLifetime.Evaluate(life) : 1.0F);
+    const float angle = p.rotation * kDeg2Rad;
+    const Vector3 r = (right * std::cos(angle) + up * std::sin(angle)) * half;
+    const Vector3 u = (up * std::cos(angle) - right * std::sin(angle)) * half;
+    const Vector3 c = Vector3(toWorld * Vector4(p.position, 1));
+    const Vector3 corners[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
+    const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const int i : {0, 1, 2, 0, 2, 3}) {
+      out.insert(out.end(), {corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y, p.color.r, p.color.g,
+                             p.color.b, alpha});
+    }
+  }
+}
+
 }  // namespace engine

@@ -72,6 +72,9 @@ class ParticleSystem : public Component {
   void Simulate(float dt);
   /// World box of the living particles.
   Bounds bounds() const;
+  /// Appends two world-space triangles a particle facing the viewer whose axes are `right` and `up`: nine floats a
+  /// corner, position (3), uv (2), colour (4), with size and alpha over the particle's life applied.
+  void AppendBillboards(const Vector3& right, const Vector3& up, std::vector<float>& out) const;
 
  protected:
   void OnEnable() override;

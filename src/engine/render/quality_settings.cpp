@@ -23,9 +23,9 @@ struct QualityState {
 /// The built-in levels, used when the content has none.
 QualityLevels BuiltInLevels() {
   QualityLevels l;
-  l.levels = {{"LOW", false, 512, 40, 0, 0.75F, 250, 0},
-              {"MEDIUM", true, 1024, 25, 0, 1, 400, 0},
-              {"HIGH", true, 2048, 40, 4, 1, 700, 0}};
+  l.levels = {{"LOW", false, 512, 40, false, 0, 0.75F, 250, 0},
+              {"MEDIUM", true, 1024, 25, false, 0, 1, 400, 0},
+              {"HIGH", true, 2048, 40, true, 4, 1, 700, 0}};
   l.defaultLevel = 1;
   return l;
 }

@@ -14,12 +14,13 @@ struct QualityLevel {
   bool shadows = true;
   int shadowMapSize = 1024;   // texels on a side
   float shadowDistance = 25;  // m from the camera that the shadow map covers
+  bool softShadows = false;   // four filtered shadow taps instead of two
   int antiAliasing = 0;       // samples: 0, 2 or 4
   float renderScale = 1;      // fraction of the window's pixels drawn in 3D
   float drawDistance = 400;   // m; renderers farther than this are not drawn
   int vSyncCount = 0;         // 0 off, 1 every vertical blank
-  ZARVO_JSON_FIELDS(QualityLevel, name, shadows, shadowMapSize, shadowDistance, antiAliasing, renderScale, drawDistance,
-                    vSyncCount)
+  ZARVO_JSON_FIELDS(QualityLevel, name, shadows, shadowMapSize, shadowDistance, softShadows, antiAliasing, renderScale,
+                    drawDistance, vSyncCount)
 };
 
 struct QualityLevels {

@@ -18,6 +18,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/shadow_view.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kBlurDownsample = 4;
 constexpr int kBlurPasses = 2;
-constexpr float kShadowMargin = 40;  // m the shadow volume reaches toward the sun beyond what it covers
 
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -94,7 +94,7 @@ float MaterialDefault(const std::string& name) {
 
 }  // namespace
 
-Color Image::At(int x, int y) const {
+Color PixelImage::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
   const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
   return {p[0] / 255.0F, p[1] / 255.0F, p[2] / 255.0F, p[3] / 255.0F};
@@ -106,8 +106,7 @@ struct GpuState {
   ProgramCache programs;
   RenderTarget scene;    // the 3D picture at the render scale
   RenderTarget msaa;     // multisampled 3D picture, resolved into scene or final
-  RenderTarget final;    // the full-size picture with overlays, shown and read back
-  RenderTarget capture;  // a screenshot's picture
+  RenderTarget capture;  // a screenshot's or read-back picture
   RenderTarget blur[2];
   std::shared_ptr<Texture> blurTexture;
   GLuint shadowFbo = 0;
@@ -125,7 +124,13 @@ struct GpuState {
   std::vector<float> particleVertices;
   int maxSamples = 0;
   bool blurMadeThisFrame = false;
-  RenderTarget* currentFinal = nullptr;
+  /// Where this frame's finished picture goes: the window (framebuffer 0) or the capture target.
+  struct Output {
+    GLuint fbo = 0;
+    int width = 0;
+    int height = 0;
+  } output;
+  bool drawing = false;
 
   void EnsureShadowMap(int size) {
     if (shadowMap && size == shadowSize) return;
@@ -135,10 +140,7 @@ struct GpuState {
     glGenTextures(1, &shadowMap);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetTextureSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
@@ -289,20 +291,15 @@ void Renderer::OnDraw(float /*interpolation*/) {
 void Renderer::Render() {
   ++_frame;
   _gpu->blurMadeThisFrame = false;
-  _gpu->final.Ensure(_width, _height, 0, true);
-  RenderTo(_gpu->final.fbo, _width, _height, false);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _gpu->final.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  RenderTo(0, _width, _height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCapture) {
+void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
   GpuState& gpu = *_gpu;
   _stats = {};
-  RenderTarget& final = forCapture ? gpu.capture : gpu.final;
-  gpu.currentFinal = &final;
-  (void)framebuffer;
+  gpu.output = {framebuffer, width, height};
+  gpu.drawing = true;
 
   const QualityLevel& quality = QualitySettings::current();
   const float scale = Clamp(quality.renderScale * QualitySettings::resolutionScalingFactor(), 0.1F, 4.0F);
@@ -310,17 +307,18 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
   const int sceneH = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
   const int samples = std::min(quality.antiAliasing, gpu.maxSamples);
   const bool scaled = sceneW != width || sceneH != height;
-  RenderTarget* target = &final;
+  // Straight into the output when nothing needs resolving or scaling.
+  GLuint target = framebuffer;
   if (samples > 0) {
     gpu.msaa.Ensure(sceneW, sceneH, samples, true);
-    target = &gpu.msaa;
+    target = gpu.msaa.fbo;
   } else if (scaled) {
     gpu.scene.Ensure(sceneW, sceneH, 0, true);
-    target = &gpu.scene;
+    target = gpu.scene.fbo;
   }
 
   // Fixed state for the 3D passes; overlays may leave anything behind, so it is set every frame.
-  glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_STENCIL_TEST);
@@ -351,6 +349,7 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
   frame.sunDir = sun ? sun->direction() : glm::normalize(settings.sunDirection);
   frame.sunColor = sun ? Rgb(sun->color) * sun->intensity : Rgb(settings.sunColor) * settings.sunIntensity;
   const bool sunCastsShadows = sun ? sun->shadows != LightShadows::None : true;
+  const bool softShadows = quality.softShadows && (!sun || sun->shadows == LightShadows::Soft);
   frame.shadowStrength = sun ? Clamp01(sun->shadowStrength) : 0.8F;
 
   bool shadowMade = false;
@@ -389,7 +388,8 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
         ++_stats.renderersCulled;
         continue;
       }
-      GpuMesh* gm = UploadMesh(mesh);
+      const bool useFar = r->farMesh && distance > r->farDistance;
+      GpuMesh* gm = UploadMesh(useFar ? *r->farMesh : mesh);
       if (!gm) continue;
       if (visible) {
         r->_visibleFrame = _frame;
@@ -408,33 +408,23 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
         if (caster && castsShadow) gpu.casters.push_back({r, gm, s, m, nullptr, model, centreDistance});
         if (!visible) continue;
         std::vector<std::string> keywords(m->keywords().begin(), m->keywords().end());
+        if (softShadows) keywords.emplace_back("SOFT_SHADOWS");
         Program* p = gpu.programs.Get(m->shader(), keywords);
         if (!p) continue;
         (m->transparent() ? gpu.transparent : gpu.opaque).push_back({r, gm, s, m, p, model, centreDistance});
       }
     }
 
-    // The sun's shadow map, made once a frame for the first camera, covering the near part of its view.
-    frame.shadows = false;
-    if (quality.shadows && sunCastsShadows && !gpu.casters.empty() && (!shadowMade || camera == cameras.front())) {
+    // The sun's shadow map, made once a frame for the first camera that has casters, covering the near part of its
+    // view; later cameras use the same map.
+    if (!shadowMade && quality.shadows && sunCastsShadows && !gpu.casters.empty()) {
       const int size = std::max(quality.shadowMapSize, 64);
       gpu.EnsureShadowMap(size);
       const float reach = std::min(quality.shadowDistance, camera->farClipPlane);
-      const Vector3 forward = camera->transform().forward();
-      const Vector3 centre = frame.cameraPos + forward * (reach * 0.5F);
-      const float halfHeight = std::tan(camera->fieldOfView * kDeg2Rad * 0.5F) * reach;
-      const float radius = glm::length(Vector3{halfHeight * aspect, halfHeight, reach * 0.5F});
-      const Vector3 dir = frame.sunDir;
-      const Vector3 up = std::abs(dir.y) > 0.99F ? kForward : kUp;
-      Matrix4 lightView = glm::lookAt(centre - dir * (radius + kShadowMargin), centre, up);
-      // Snapping the centre to whole texels keeps shadow edges from crawling as the camera moves.
-      const float texel = 2 * radius / static_cast<float>(size);
-      Vector4 origin = lightView * Vector4(0, 0, 0, 1);
-      const Vector2 snap{std::round(origin.x / texel) * texel - origin.x,
-                         std::round(origin.y / texel) * texel - origin.y};
-      lightView = glm::translate(Matrix4(1), Vector3(snap, 0)) * lightView;
-      const Matrix4 lightProj = glm::ortho(-radius, radius, -radius, radius, 0.1F, 2 * radius + 2 * kShadowMargin);
-      const Matrix4 lightViewProj = lightProj * lightView;
+      const ShadowView shadowView = FitShadowView(frame.cameraPos, camera->transform().forward(), camera->fieldOfView,
+                                                  aspect, reach, frame.sunDir, size);
+      const Matrix4& lightViewProj = shadowView.viewProj;
+      const float texel = shadowView.texel;
       const Frustum lightFrustum(lightViewProj);
 
       glBindFramebuffer(GL_FRAMEBUFFER, gpu.shadowFbo);
@@ -468,10 +458,10 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
       frame.shadowTexel = Vector2{1.0F / static_cast<float>(size)};
       frame.shadowNormalOffset = texel * 1.5F;
       frame.shadowDistance = reach;
-      frame.shadows = true;
       shadowMade = true;
-      glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, target);
     }
+    frame.shadows = shadowMade;
     glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, gpu.shadowMap);
     glActiveTexture(GL_TEXTURE0);
@@ -519,7 +509,8 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
         glUniformMatrix4fv(sky->Location("u_inverseViewProj"), 1, GL_FALSE, &inverse[0][0]);
         glUniform3f(sky->Location("u_sunDiscColor"), settings.sunDiscColor.r, settings.sunDiscColor.g,
                     settings.sunDiscColor.b);
-        glUniform1f(sky->Location("u_sunDiscSize"), settings.sunDiscSize);
+        glUniform2f(sky->Location("u_sunDiscCos"), std::cos(settings.sunDiscSize * 1.25F),
+                    std::cos(settings.sunDiscSize));
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glBindVertexArray(gpu.emptyVao);
@@ -556,28 +547,9 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
       std::vector<std::string> keywords(m.keywords().begin(), m.keywords().end());
       Program* p = gpu.programs.Get(additive ? "Particles/Additive" : "Particles/Alpha", keywords);
       if (!p) continue;
-      const bool world = ps->simulationSpace == ParticleSimulationSpace::World;
-      const Matrix4 toWorld = world ? Matrix4(1) : ps->transform().localToWorldMatrix();
       auto& v = gpu.particleVertices;
       v.clear();
-      // Two triangles a particle: position (3), uv (2), colour (4).
-      for (const auto& particle : ps->particles()) {
-        const float life = Clamp01(particle.age / particle.lifetime);
-        const float sizeK = ps->sizeOverLifetime.length() > 0 ? ps->sizeOverLifetime.Evaluate(life) : 1.0F;
-        const float alphaK = ps->alphaOverLifetime.length() > 0 ? ps->alphaOverLifetime.Evaluate(life) : 1.0F;
-        const float half = particle.size * sizeK * 0.5F;
-        const float angle = particle.rotation * kDeg2Rad;
-        const Vector3 r = (right * std::cos(angle) + upAxis * std::sin(angle)) * half;
-        const Vector3 u = (upAxis * std::cos(angle) - right * std::sin(angle)) * half;
-        const Vector3 c = Vector3(toWorld * Vector4(particle.position, 1));
-        const Color col = particle.color;
-        const Vector3 corners[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
-        const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (const int i : {0, 1, 2, 0, 2, 3}) {
-          v.insert(v.end(),
-                   {corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y, col.r, col.g, col.b, col.a * alphaK});
-        }
-      }
+      ps->AppendBillboards(right, upAxis, v);
       glUseProgram(p->id);
       SetFrameUniforms(*p, frame);
       SetMaterialUniforms(*p, m, gpu.white);
@@ -604,49 +576,50 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height, bool forCap
   }
 
   // Resolve and scale the 3D picture into the final one.
-  if (target != &final) {
-    RenderTarget* from = target;
+  if (target != framebuffer) {
+    GLuint from = target;
     if (samples > 0 && scaled) {
       gpu.scene.Ensure(sceneW, sceneH, 0, false);
       glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.msaa.fbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.scene.fbo);
       glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, sceneW, sceneH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      from = &gpu.scene;
+      from = gpu.scene.fbo;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from->fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
   }
 
   // A blurred copy for panels that asked for one last frame, then the overlays.
   if (_blurRequestedFrame + 1 >= _frame && _blurRequestedFrame != 0) BlurredSceneTexture();
-  glBindFramebuffer(GL_FRAMEBUFFER, final.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   _overlays.Raise(OverlayTarget{width, height});
   glUseProgram(0);
   glBindVertexArray(0);
-  gpu.currentFinal = nullptr;
+  gpu.drawing = false;
 }
 
 std::shared_ptr<Texture> Renderer::BlurredSceneTexture() {
   GpuState& gpu = *_gpu;
   _blurRequestedFrame = _frame;
   if (gpu.blurMadeThisFrame && gpu.blurTexture) return gpu.blurTexture;
-  RenderTarget* source = gpu.currentFinal ? gpu.currentFinal : &gpu.final;
-  if (!source->fbo) return gpu.blurTexture;
-  const int w = std::max(1, source->width / kBlurDownsample);
-  const int h = std::max(1, source->height / kBlurDownsample);
+  // Outside a frame there is no picture to blur yet; the next frame makes it.
+  if (!gpu.drawing) return gpu.blurTexture;
+  const GpuState::Output source = gpu.output;
+  const int w = std::max(1, source.width / kBlurDownsample);
+  const int h = std::max(1, source.height / kBlurDownsample);
   GLint previousFbo = 0;
   GLint viewport[4];
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
   glGetIntegerv(GL_VIEWPORT, viewport);
   for (auto& t : gpu.blur) t.Ensure(w, h, 0, false);
 
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source->fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.blur[0].fbo);
-  glBlitFramebuffer(0, 0, source->width, source->height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBlitFramebuffer(0, 0, source.width, source.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   if (Program* blur = gpu.programs.Get("Hidden/Blur", {})) {
     glUseProgram(blur->id);
     glDisable(GL_DEPTH_TEST);
@@ -682,8 +655,8 @@ std::shared_ptr<Texture> Renderer::BlurredSceneTexture() {
 }
 
 namespace {
-Image ReadTarget(GLuint fbo, int width, int height) {
-  Image image;
+PixelImage ReadTarget(GLuint fbo, int width, int height) {
+  PixelImage image;
   image.width = width;
   image.height = height;
   std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
@@ -702,32 +675,29 @@ Image ReadTarget(GLuint fbo, int width, int height) {
 }
 }  // namespace
 
-Image Renderer::ReadPixels() {
-  if (!_gpu->final.fbo) Render();
-  return ReadTarget(_gpu->final.fbo, _gpu->final.width, _gpu->final.height);
+PixelImage Renderer::ReadPixels() { return RenderImage(1); }
+
+PixelImage Renderer::RenderImage(int scale) {
+  const int w = _width * scale, h = _height * scale;
+  _gpu->capture.Ensure(w, h, 0, true);
+  Screen::SetSize(w, h);
+  RenderTo(_gpu->capture.fbo, w, h);
+  Screen::SetSize(_width, _height);
+  PixelImage image = ReadTarget(_gpu->capture.fbo, w, h);
+  if (scale > 1) _gpu->capture.Release();  // large; made again for the next capture
+  return image;
 }
 
 bool Renderer::CaptureScreenshot(const std::filesystem::path& path, int scale) {
   scale = Clamp(scale, 1, 4);
   const int w = _width * scale, h = _height * scale;
-  Image image;
-  if (scale == 1) {
-    image = ReadPixels();
-  } else {
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
-    if (w > maxSize || h > maxSize) {
-      Log::Error("Screenshot of {}x{} is larger than this device can draw", w, h);
-      return false;
-    }
-    _gpu->capture.Ensure(w, h, 0, true);
-    Screen::SetSize(w, h);
-    RenderTo(_gpu->capture.fbo, w, h, true);
-    Screen::SetSize(_width, _height);
-    image = ReadTarget(_gpu->capture.fbo, w, h);
-    _gpu->capture.Release();  // large; made again for the next capture
+  GLint maxSize = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
+  if (w > maxSize || h > maxSize) {
+    Log::Error("Screenshot of {}x{} is larger than this device can draw", w, h);
+    return false;
   }
-  return WritePng(path, image);
+  return WritePng(path, RenderImage(scale));
 }
 
 }  // namespace engine

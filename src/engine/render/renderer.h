@@ -1,7 +1,8 @@
 #pragma once
 /// Draws the scene each frame: for each camera by depth, the sun's shadow map, the opaque renderers culled by
 /// frustum and distance, the sky, the transparent renderers and particles back to front, then the overlays (UI)
-/// into the same target. Also takes screenshots and makes a blurred copy of the 3D picture for translucent panels.
+/// into the same target (the window, or an offscreen picture for screenshots and read-back). Also takes screenshots and
+/// makes a blurred copy of the 3D picture for translucent panels.
 ///
 /// Needs a current OpenGL ES 3.0 context (the Host makes one) for its whole life.
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace engine {
 class Camera;
 
 /// Pixels read back from the screen: RGBA8, rows top to bottom.
-struct Image {
+struct PixelImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;
@@ -67,19 +68,22 @@ class Renderer : public Module {
   }
   void RemoveOverlay(SubscriptionId id) { _overlays.Remove(id); }
 
-  /// The last frame's picture, rows top to bottom.
-  Image ReadPixels();
+  /// The current view drawn now (scene and overlays, as the next frame would show it), rows top to bottom.
+  PixelImage ReadPixels();
   /// Renders the current view `scale` times larger (1 to 4) offscreen and writes it as a PNG; false with a log line
   /// when the file cannot be written.
   bool CaptureScreenshot(const std::filesystem::path& path, int scale = 1);
-  /// A downsampled, blurred copy of this frame's 3D picture, for translucent panels drawn in an overlay. Asking for
-  /// it makes it for this and the next frames while asked; it is updated once a frame before the overlays run.
+  /// A downsampled (a quarter on each side), blurred copy of this frame's 3D picture, for translucent panels drawn
+  /// in an overlay. It is made only in frames that ask: the first time an overlay asks, at once (which changes the
+  /// bound program, textures and vertex array: ask before setting them), and while asked, before the overlays run.
+  /// Outside a frame it returns the last one made, or nullptr.
   std::shared_ptr<Texture> BlurredSceneTexture();
 
   const RenderStats& stats() const { return _stats; }
 
  private:
-  void RenderTo(unsigned framebuffer, int width, int height, bool forCapture);
+  void RenderTo(unsigned framebuffer, int width, int height);
+  PixelImage RenderImage(int scale);
 
   int _width;
   int _height;

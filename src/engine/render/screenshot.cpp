@@ -18,7 +18,7 @@ void AppendBytes(void* context, void* data, int size) {
 }
 }  // namespace
 
-bool WritePng(const std::filesystem::path& path, const Image& image) {
+bool WritePng(const std::filesystem::path& path, const PixelImage& image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
     Log::Error("Screenshot {}: no picture to write", path.string());

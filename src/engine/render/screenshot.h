@@ -7,6 +7,6 @@
 namespace engine {
 
 /// Writes `image` (rows top to bottom) as a PNG, making the folder first; false with a log line on failure.
-bool WritePng(const std::filesystem::path& path, const Image& image);
+bool WritePng(const std::filesystem::path& path, const PixelImage& image);
 
 }  // namespace engine

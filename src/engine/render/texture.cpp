@@ -6,12 +6,9 @@
 #include <cmath>
 
 #include "engine/render/gpu_context.h"
+#include "engine/render/gpu_resources.h"
 
 namespace engine {
-
-namespace {
-bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
-}  // namespace
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels, TextureFilter filter, TextureWrap wrap)
     : _filter(filter), _wrap(wrap) {
@@ -67,16 +64,11 @@ unsigned Texture::glId() {
   glBindTexture(GL_TEXTURE_2D, _glId);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
-  // Mipmaps only where they help and GL ES allows repeat: trilinear textures.
-  _hasMips = _filter == TextureFilter::Trilinear && (IsPowerOfTwo(_width) && IsPowerOfTwo(_height));
+  _hasMips = _filter == TextureFilter::Trilinear;
   if (_hasMips) glGenerateMipmap(GL_TEXTURE_2D);
   const GLint mag = _filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
   const GLint min = _hasMips ? GL_LINEAR_MIPMAP_LINEAR : mag;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-  const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  SetTextureSampling(min, mag, _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   _uploaded = _version;
   return _glId;
 }

@@ -26,15 +26,15 @@ struct UiQuad {
   Vector2 corners[4];
   /// The quad's own size in window pixels before rotation, for the rounded-rectangle mask.
   Vector2 size{0};
-  Color colors[4];  // per corner, same order: gradients come for free
-  float radius = 0;     // corner radius, window px
-  float softness = 1;   // edge fall-off, window px (about 1 for a crisp edge, large for a shadow)
-  float border = 0;     // > 0: only an outline this wide, window px
-  float radialFill = 1; // < 1: only this part of a clockwise sweep from the top is drawn
-  float opacity = 1;    // UiFill::Blur: how much of the blurred patch shows (the colour's alpha is the tint)
+  Color colors[4];       // per corner, same order: gradients come for free
+  float radius = 0;      // corner radius, window px
+  float softness = 1;    // edge fall-off, window px (about 1 for a crisp edge, large for a shadow)
+  float border = 0;      // > 0: only an outline this wide, window px
+  float radialFill = 1;  // < 1: only this part of a clockwise sweep from the top is drawn
+  float opacity = 1;     // UiFill::Blur: how much of the blurred patch shows (the colour's alpha is the tint)
   UiFill fill = UiFill::Solid;
-  Vector4 uv{0, 0, 1, 1};  // u0, v0, u1, v1
-  std::uint32_t texture = 0;  // GL texture name for UiFill::Texture
+  Vector4 uv{0, 0, 1, 1};                  // u0, v0, u1, v1
+  std::uint32_t texture = 0;               // GL texture name for UiFill::Texture
   Vector4 clip{-1e9F, -1e9F, 1e9F, 1e9F};  // x0, y0, x1, y1 in window pixels
 };
 

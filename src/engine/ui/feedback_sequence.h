@@ -14,7 +14,7 @@ struct Feedback {
   enum class Kind { Scale, Position, Rotation, Alpha, Color };
   Kind kind = Kind::Scale;
   Ref<GameObject> target;
-  float delay = 0;     // seconds from the start of the sequence
+  float delay = 0;  // seconds from the start of the sequence
   float duration = 0.2F;
   Vector4 from{1}, to{1};  // Scale: x; Position: x, y (reference px); Rotation: x degrees; Alpha: x; Color: rgba
 };

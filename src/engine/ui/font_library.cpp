@@ -88,7 +88,8 @@ void FontLibrary::SetFontFile(FontStyle style, std::string path) {
   if (f.path == path) return;
   if (f.face) FT_Done_Face(f.face);
   f = Impl::Face{std::move(path)};
-  std::erase_if(_impl->glyphs, [style](const auto& kv) { return (kv.first >> 56) == static_cast<std::uint64_t>(style); });
+  std::erase_if(_impl->glyphs,
+                [style](const auto& kv) { return (kv.first >> 56) == static_cast<std::uint64_t>(style); });
 }
 
 bool FontLibrary::Has(FontStyle style) { return _impl->Open(style) != nullptr; }

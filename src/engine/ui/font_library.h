@@ -14,18 +14,18 @@ namespace engine {
 enum class FontStyle : std::uint8_t { Regular, Bold, Icons };
 
 struct GlyphInfo {
-  bool valid = false;      // the font has this character
+  bool valid = false;         // the font has this character
   int width = 0, height = 0;  // bitmap size, px
-  int bearingX = 0;        // px from the pen to the bitmap's left edge
-  int bearingY = 0;        // px from the baseline up to the bitmap's top edge
-  float advance = 0;       // px to the next pen position
-  Vector4 uv{0};           // atlas rectangle: u0, v0, u1, v1
+  int bearingX = 0;           // px from the pen to the bitmap's left edge
+  int bearingY = 0;           // px from the baseline up to the bitmap's top edge
+  float advance = 0;          // px to the next pen position
+  Vector4 uv{0};              // atlas rectangle: u0, v0, u1, v1
 };
 
 struct LineMetrics {
-  float ascender = 0;   // px above the baseline
-  float descender = 0;  // px below the baseline (positive)
-  float lineHeight = 0; // px from one baseline to the next
+  float ascender = 0;    // px above the baseline
+  float descender = 0;   // px below the baseline (positive)
+  float lineHeight = 0;  // px from one baseline to the next
 };
 
 class FontLibrary {

@@ -9,6 +9,7 @@ Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
 
 }  // namespace
 
+
 void Image::Populate(UiBatch& batch, const GraphicContext& context) {
   const RectTransform& rt = rectTransform();
   Rect r = rt.rect();
@@ -46,9 +47,9 @@ void Image::Populate(UiBatch& batch, const GraphicContext& context) {
   q.uv = uv;
   if (blurBackground) {
     q.fill = UiFill::Blur;
-  } else if (texture != 0) {
+  } else if (sprite || texture != 0) {
     q.fill = UiFill::Texture;
-    q.texture = texture;
+    q.texture = sprite ? sprite->glId() : texture;
   }
   Color from = gradient.enabled ? gradient.from : color;
   Color to = gradient.enabled ? gradient.to : color;

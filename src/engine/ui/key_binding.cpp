@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/text_layout.h"
+#include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 
 namespace engine {
 
-bool KeyBinding::Binds(const std::string& key) const {
-  return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
+bool KeyBinding::Binds(const std::string& key) const { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
 
 std::string KeyBinding::HintText(const std::string& key) {
   std::string out = key;
@@ -50,17 +48,7 @@ void KeyBinding::Populate(UiBatch& batch, const GraphicContext& context) {
   batch.Add(q);
 
   const TextLayoutResult laid = LayoutText(runs, style, {widthPx, heightPx});
-  for (const PlacedGlyph& g : laid.glyphs) {
-    const Rect gr{tag.x + g.position.x / scale, tag.y + g.position.y / scale, g.glyph.width / scale,
-                  g.glyph.height / scale};
-    UiQuad gq = QuadFor(rt, gr, context);
-    gq.fill = UiFill::Glyph;
-    gq.uv = g.glyph.uv;
-    gq.softness = 0;
-    const Color c = g.color.WithAlpha(g.color.a * context.alpha);
-    for (Color& corner : gq.colors) corner = c;
-    batch.Add(gq);
-  }
+  AddGlyphQuads(batch, rt, tag.min(), laid.glyphs, context);
 }
 
 }  // namespace engine

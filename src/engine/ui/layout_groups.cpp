@@ -81,8 +81,8 @@ Rect GridLayout::Arrange(const Rect& own, const std::vector<RectTransform*>& chi
   for (std::size_t i = 0; i < children.size(); ++i) {
     const int col = static_cast<int>(i) % cols;
     const int row = static_cast<int>(i) / cols;
-    Place(*children[i], {x0 + col * (cellSize.x + spacing.x), y0 + row * (cellSize.y + spacing.y), cellSize.x,
-                         cellSize.y});
+    Place(*children[i],
+          {x0 + col * (cellSize.x + spacing.x), y0 + row * (cellSize.y + spacing.y), cellSize.x, cellSize.y});
   }
   return result;
 }

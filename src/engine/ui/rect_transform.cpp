@@ -14,9 +14,7 @@ Rect Rect::Intersect(const Rect& o) const {
   return {x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
 }
 
-void RectTransform::SetAnchor(Vector2 anchor) {
-  anchorMin = anchorMax = pivot = anchor;
-}
+void RectTransform::SetAnchor(Vector2 anchor) { anchorMin = anchorMax = pivot = anchor; }
 
 void RectTransform::Stretch(float inset) {
   anchorMin = {0, 0};
@@ -57,7 +55,8 @@ void RectTransform::SetLaidOut(const Rect& r, const glm::mat3& parentToScreen) {
 }
 
 Rect RectTransform::screenRect() const {
-  const Vector2 corners[4] = {_rect.min(), {_rect.x + _rect.width, _rect.y}, _rect.max(), {_rect.x, _rect.y + _rect.height}};
+  const Vector2 corners[4] = {
+      _rect.min(), {_rect.x + _rect.width, _rect.y}, _rect.max(), {_rect.x, _rect.y + _rect.height}};
   Vector2 lo{1e30F}, hi{-1e30F};
   for (const Vector2& c : corners) {
     const Vector2 p = Vector2(_toScreen * glm::vec3(c, 1));

@@ -1,5 +1,4 @@
-// The renderer's overlay pass. Kept apart from the rest of the module: the renderer's header names its own
-// pixel-readback type `Image`, which this folder's image graphic would clash with in one file.
+// The renderer's overlay pass: the one place this module reaches the renderer itself.
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 

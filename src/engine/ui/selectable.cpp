@@ -45,7 +45,11 @@ void Selectable::OnDisable() {
   _fingers.clear();
   _hovered = false;
   _pressBlend = 0;
-  if (_lookApplied) transform().SetLocalScale(_restScale);
+  if (_lookApplied) {
+    if (Graphic* g = targetGraphic.get()) g->color = normalColor;
+    if (pressedScale != 1) transform().SetLocalScale(_restScale);
+    _lookApplied = false;
+  }
 }
 
 void Selectable::AnnounceClick() {
@@ -55,14 +59,27 @@ void Selectable::AnnounceClick() {
 void Selectable::Update() {
   const float target = isPressed() ? 1.0F : 0.0F;
   _pressBlend = MoveTowards(_pressBlend, target, Time::unscaledDeltaTime() * kPressSpeed);
-  if (pressedScale != 1) {
-    const float s = Lerp(1.0F, pressedScale, _pressBlend);
-    transform().SetLocalScale(_restScale * s);
+  const bool disabled = !IsInteractable();
+  Graphic* g = targetGraphic.get();
+  // At rest the control leaves its face and scale alone, so screens may recolour it (a selected item, a palette).
+  if (_pressBlend == 0 && !disabled) {
+    if (_lookApplied) {
+      if (g) g->color = normalColor;
+      if (pressedScale != 1) transform().SetLocalScale(_restScale);
+      _lookApplied = false;
+    }
+    return;
+  }
+  if (!_lookApplied) {
+    // The look starts from the control as the screen left it.
+    if (g) normalColor = g->color;
+    _restScale = transform().localScale();
     _lookApplied = true;
   }
-  if (Graphic* g = targetGraphic.get()) {
+  if (pressedScale != 1) transform().SetLocalScale(_restScale * Lerp(1.0F, pressedScale, _pressBlend));
+  if (g) {
     Color c = Lerp(normalColor, pressedColor, _pressBlend);
-    if (!IsInteractable()) c.a *= disabledAlpha;
+    if (disabled) c.a *= disabledAlpha;
     g->color = c;
   }
 }

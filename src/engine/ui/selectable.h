@@ -1,6 +1,7 @@
 #pragma once
 /// The base of every control a finger works: it knows whether it answers (`interactable`, and no group above it
 /// says otherwise), which fingers are on it, and gives every press a look: the face tints and the control dips.
+/// A disabled control shows faded. At rest it leaves its face and scale as the screen set them.
 #include <set>
 #include <string>
 
@@ -14,7 +15,7 @@ class Selectable : public Component, public PointerHandler {
   bool interactable = true;
   /// The face that takes the state colours; when none is set the object's first graphic does.
   Ref<Graphic> targetGraphic;
-  Color normalColor{1, 1, 1, 1};
+  Color normalColor{1, 1, 1, 1};  // taken from the face when a press (or a disabled spell) begins
   Color pressedColor{1, 1, 1, 1};
   float disabledAlpha = 0.35F;
   /// The control's scale while pressed (1 for none).

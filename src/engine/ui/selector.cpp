@@ -31,8 +31,11 @@ void Selector::Next() { Step(1); }
 void Selector::Previous() { Step(-1); }
 
 std::string Selector::label() const {
-  if (_index >= 0 && _index < static_cast<int>(items.size())) return items[static_cast<std::size_t>(_index)];
-  return {};
+  if (_index < 0 || _index >= static_cast<int>(items.size())) return {};
+  const std::string& item = items[static_cast<std::size_t>(_index)];
+  // As the player reads it: in capitals when the label shows capitals.
+  const Text* t = labelText.get();
+  return t && t->upperCase ? EncodeUtf8(ToUpper(DecodeUtf8(item))) : item;
 }
 
 void Selector::LateUpdate() {

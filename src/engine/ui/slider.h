@@ -17,9 +17,9 @@ class Slider : public Selectable {
   bool wholeNumbers = false;
   Event<float> onValueChanged;
 
-  Ref<Image> fill;               // fill amount follows the value
-  Ref<RectTransform> handle;     // rides along the track
-  Ref<Text> valueText;           // optional: the value through `valueFormat`
+  Ref<Image> fill;            // fill amount follows the value
+  Ref<RectTransform> handle;  // rides along the track
+  Ref<Text> valueText;        // optional: the value through `valueFormat`
   std::string valueFormat = "{0}";
 
   float value() const { return _value; }

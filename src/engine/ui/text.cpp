@@ -38,12 +38,20 @@ std::string Text::displayedText() const {
 const TextLayoutResult& Text::Shape() {
   const RectTransform& rt = rectTransform();
   const float scale = PixelScale(rt);
-  CacheKey key{_text,         _richText, upperCase, wrap, autoShrink, color, font,
+  CacheKey key{_text,
+               _richText,
+               upperCase,
+               wrap,
+               autoShrink,
+               color,
+               font,
                static_cast<int>(std::lround(fontSize * scale)),
                static_cast<int>(std::lround(minFontSize * scale)),
                rt.rect().size() * scale,
-               alignment,     verticalAlignment,
-               lineSpacing,   letterSpacing * scale,
+               alignment,
+               verticalAlignment,
+               lineSpacing,
+               letterSpacing * scale,
                FontLibrary::Get().atlasGeneration()};
   // A cleared atlas moves glyphs, so its generation is part of the key.
   if (_hasCache && key == _cacheKey) return _cached;
@@ -56,21 +64,19 @@ const TextLayoutResult& Text::Shape() {
   style.horizontal = alignment;
   style.vertical = verticalAlignment;
   const std::vector<TextRun> runs = Runs();
-  _cached = autoShrink ? LayoutTextToFit(runs, style, key.box, std::max(1, key.minPx)) : LayoutText(runs, style, key.box);
+  _cached =
+      autoShrink ? LayoutTextToFit(runs, style, key.box, std::max(1, key.minPx)) : LayoutText(runs, style, key.box);
   key.atlas = FontLibrary::Get().atlasGeneration();
   _cacheKey = key;
   _hasCache = true;
   return _cached;
 }
 
-void Text::Populate(UiBatch& batch, const GraphicContext& context) {
-  if (_text.empty()) return;
-  const TextLayoutResult& shaped = Shape();
-  const RectTransform& rt = rectTransform();
+void AddGlyphQuads(UiBatch& batch, const RectTransform& rt, Vector2 origin, const std::vector<PlacedGlyph>& glyphs,
+                   const GraphicContext& context) {
   const float scale = PixelScale(rt);
-  const Rect& r = rt.rect();
-  for (const PlacedGlyph& g : shaped.glyphs) {
-    const Rect gr{r.x + g.position.x / scale, r.y + g.position.y / scale, g.glyph.width / scale,
+  for (const PlacedGlyph& g : glyphs) {
+    const Rect gr{origin.x + g.position.x / scale, origin.y + g.position.y / scale, g.glyph.width / scale,
                   g.glyph.height / scale};
     UiQuad q = QuadFor(rt, gr, context);
     q.fill = UiFill::Glyph;
@@ -80,6 +86,13 @@ void Text::Populate(UiBatch& batch, const GraphicContext& context) {
     for (Color& corner : q.colors) corner = c;
     batch.Add(q);
   }
+}
+
+void Text::Populate(UiBatch& batch, const GraphicContext& context) {
+  if (_text.empty()) return;
+  const TextLayoutResult& shaped = Shape();
+  const RectTransform& rt = rectTransform();
+  AddGlyphQuads(batch, rt, rt.rect().min(), shaped.glyphs, context);
 }
 
 }  // namespace engine

@@ -67,6 +67,10 @@ class Text : public Graphic {
   bool _hasCache = false;
 };
 
+/// Adds shaped glyphs (window px from `origin`, a point in the element's canvas units) as atlas quads.
+void AddGlyphQuads(UiBatch& batch, const RectTransform& rt, Vector2 origin, const std::vector<PlacedGlyph>& glyphs,
+                   const GraphicContext& context);
+
 /// An upper-case copy (ASCII and Latin-1 letters).
 std::u32string ToUpper(std::u32string text);
 

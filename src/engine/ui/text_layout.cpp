@@ -75,7 +75,8 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextStyle& s
     } else {
       while (end < chars.size() && !IsSpace(chars[end].cp) && chars[end].cp != U'\n') ++end;
     }
-    std::vector<Char> word(chars.begin() + static_cast<std::ptrdiff_t>(i), chars.begin() + static_cast<std::ptrdiff_t>(end));
+    std::vector<Char> word(chars.begin() + static_cast<std::ptrdiff_t>(i),
+                           chars.begin() + static_cast<std::ptrdiff_t>(end));
     const float w = Width(word);
     Line* line = &lines.back();
     const bool isSpace = IsSpace(word.front().cp);

@@ -15,8 +15,8 @@ enum class VerticalAlign { Top, Middle, Bottom };
 struct TextStyle {
   FontStyle font = FontStyle::Regular;
   int pixelSize = 32;
-  float lineSpacing = 1;     // multiple of the font's line height
-  float letterSpacing = 0;   // px added after every character
+  float lineSpacing = 1;    // multiple of the font's line height
+  float letterSpacing = 0;  // px added after every character
   bool wrap = false;
   HorizontalAlign horizontal = HorizontalAlign::Left;
   VerticalAlign vertical = VerticalAlign::Middle;

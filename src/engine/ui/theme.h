@@ -13,7 +13,7 @@ namespace engine {
 struct Theme {
   Color panel{0.05F, 0.05F, 0.06F, 0.78F};
   Color panelBorder{1, 1, 1, 0.08F};
-  Color surface{1, 1, 1, 0.07F};         // a control's resting face
+  Color surface{1, 1, 1, 0.07F};  // a control's resting face
   Color surfacePressed{1, 1, 1, 0.16F};
   Color text{0.93F, 0.93F, 0.93F, 1};
   Color textDim{0.93F, 0.93F, 0.93F, 0.55F};
@@ -23,7 +23,7 @@ struct Theme {
   Color disabled{1, 1, 1, 0.25F};
   std::vector<float> spacing{4, 8, 16, 24, 32, 48, 64};
   float cornerRadius = 18;
-  float touchTarget = 96;   // smallest side of anything a finger presses
+  float touchTarget = 96;  // smallest side of anything a finger presses
   float transitionSeconds = 0.2F;
   float pressedScale = 0.94F;
   float fontSmall = 24;

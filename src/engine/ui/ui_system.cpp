@@ -156,6 +156,7 @@ void UiSystem::UpdateHover(Pointer& p) {
 }
 
 void UiSystem::OnPointer(const PointerEvent& e) {
+  if (e.pointerId != 0 && e.pointerId < kKeyPointerBase) showKeyHints = false;
   Pointer& p = _pointers[e.pointerId];
   p.id = e.pointerId;
   const Vector2 delta = e.position - p.position;
@@ -383,6 +384,12 @@ bool UiSystem::IsCovered(GameObject& object) {
   return CoveredNow(object);
 }
 
+bool UiSystem::IsTappable(GameObject& object) {
+  if (!IsVisible(object) || CoveredNow(object)) return false;
+  auto* s = object.GetComponent<Selectable>();
+  return !s || s->IsInteractable();
+}
+
 GameObject* UiSystem::HitTest(Vector2 screenPoint) {
   Rebuild();
   const Item* top = TopItemAt(screenPoint);
@@ -393,13 +400,25 @@ std::vector<UiSystem::ControlInfo> UiSystem::Controls() {
   Rebuild();
   std::vector<ControlInfo> out;
   std::vector<GameObject*> seen;
+  const Rect screen{0, 0, _screenSize.x, _screenSize.y};
   for (const Item& item : _items) {
-    auto* s = item.object->GetComponent<Selectable>();
-    if (!s || !s->isActiveAndEnabled() || std::find(seen.begin(), seen.end(), item.object) != seen.end()) continue;
-    if (item.context.alpha <= 0) continue;
-    seen.push_back(item.object);
-    out.push_back({item.object->name(), s->label(), s->IsInteractable() && item.interactable,
-                   s->GetComponent<RectTransform>()->screenRect()});
+    // A control is anything that hears fingers: the toolkit's widgets and a screen's own pointer handlers.
+    GameObject* go = item.object;
+    if (!HasActiveHandler(*go) || item.context.alpha <= 0) continue;
+    if (std::find(seen.begin(), seen.end(), go) != seen.end()) continue;
+    // A control scrolled out of its view, or off the window, is not on screen.
+    const Rect rect = go->GetComponent<RectTransform>()->screenRect();
+    const Rect shown = rect.Intersect(item.clip).Intersect(screen);
+    if (shown.width <= 0 || shown.height <= 0) continue;
+    seen.push_back(go);
+    auto* s = go->GetComponent<Selectable>();
+    std::string label;
+    if (s) {
+      label = s->label();
+    } else if (auto* t = go->GetComponentInChildren<Text>(); t) {
+      label = t->displayedText();
+    }
+    out.push_back({go->name(), std::move(label), item.interactable && (!s || s->IsInteractable()), rect});
   }
   return out;
 }
@@ -423,7 +442,7 @@ GameObject* UiSystem::FindControl(const std::string& name) {
   GameObject* other = nullptr;
   for (const Item& item : _items) {
     if (item.object->name() != name) continue;
-    if (item.object->GetComponent<Selectable>()) return item.object;
+    if (HasActiveHandler(*item.object)) return item.object;
     if (!other) other = item.object;
   }
   return other;

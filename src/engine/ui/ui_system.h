@@ -39,7 +39,8 @@ class UiSystem : public Module {
 
   void SetScreenSize(Vector2 pixels) { _screenSize = pixels; }
   Vector2 screenSize() const { return _screenSize; }
-  /// Each control with a key binding shows its key; off once a touch screen is in use.
+  /// Each control with a key binding shows its key; switched off by the first touch (a finger other than the
+  /// mouse), since a touch screen needs no key hints.
   bool showKeyHints = true;
   /// Where the blurred 3D frame comes from (a GL texture name; 0 for none).
   std::function<std::uint32_t()> blurredBackground;
@@ -60,11 +61,12 @@ class UiSystem : public Module {
     bool enabled = false;
     Rect rect;  // window px
   };
-  /// The controls on screen (buttons, toggles, sliders...), in drawing order.
+  /// The controls on screen (buttons, toggles, sliders, and any object with its own pointer handler), in drawing
+  /// order.
   std::vector<ControlInfo> Controls();
   /// Every text a player can read now, in drawing order.
   std::vector<std::string> VisibleTexts();
-  /// A UI object by name that is active in the tree; controls are preferred to other objects.
+  /// A UI object by name that is active in the tree; objects that hear fingers are preferred to others.
   GameObject* FindControl(const std::string& name);
   /// The control whose label reads `text`, or the object of a visible label that reads it.
   GameObject* FindByText(const std::string& text);
@@ -74,6 +76,8 @@ class UiSystem : public Module {
   bool IsVisible(GameObject& object);
   /// Something outside the object's own subtree is topmost at its centre, or nothing takes fingers there.
   bool IsCovered(GameObject& object);
+  /// Visible, not covered, and (for a control) interactable: a finger at its centre would work it.
+  bool IsTappable(GameObject& object);
   /// A window point on the object: its centre.
   Vector2 CenterOf(GameObject& object);
   /// The finger's last position lies on something that takes fingers (a button, a panel).

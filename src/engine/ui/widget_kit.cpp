@@ -239,8 +239,8 @@ Switch& MakeSwitch(Transform& parent, const std::string& name, const std::string
   return sw;
 }
 
-Slider& MakeSlider(Transform& parent, const std::string& name, const std::string& label, float minValue,
-                   float maxValue, bool wholeNumbers, Vector2 size) {
+Slider& MakeSlider(Transform& parent, const std::string& name, const std::string& label, float minValue, float maxValue,
+                   bool wholeNumbers, Vector2 size) {
   const Theme& theme = Theme::Get();
   size.y = std::max(size.y, theme.touchTarget);
   RectTransform& root = MakeElement(parent, name, size);
@@ -295,8 +295,7 @@ Selector& MakeSelector(Transform& parent, const std::string& name, const std::ve
   const Theme& theme = Theme::Get();
   size.y = std::max(size.y, theme.touchTarget);
   RectTransform& root = MakeElement(parent, name, size);
-  Image& face = Face(root.gameObject(), theme.surface, theme.cornerRadius);
-  face.raycastTarget = false;
+  Face(root.gameObject(), theme.surface, theme.cornerRadius);
   Edge(root.transform(), theme.cornerRadius, theme.panelBorder);
   auto& selector = root.gameObject().AddComponent<Selector>();
   selector.items = items;

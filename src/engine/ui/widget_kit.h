@@ -28,8 +28,8 @@ Canvas& MakeCanvas(const std::string& name, int sortOrder = 0);
 RectTransform& MakeElement(Transform& parent, const std::string& name, Vector2 size);
 /// A near-black translucent panel over the blurred frame, with the theme's corners and a soft shadow.
 Image& MakePanel(Transform& parent, const std::string& name, Vector2 size);
-Text& MakeLabel(Transform& parent, const std::string& name, const std::string& text, float fontSize,
-                bool bold = false, HorizontalAlign align = HorizontalAlign::Left);
+Text& MakeLabel(Transform& parent, const std::string& name, const std::string& text, float fontSize, bool bold = false,
+                HorizontalAlign align = HorizontalAlign::Left);
 Icon& MakeIcon(Transform& parent, const std::string& name, const std::string& icon, float size);
 /// A button with a label and, when given, an icon before it. `accent` fills it with the hot colour.
 Button& MakeButton(Transform& parent, const std::string& name, const std::string& label, const std::string& icon = "",
@@ -45,12 +45,12 @@ HoldButton& MakeHoldButton(Transform& parent, const std::string& name, const std
 Toggle& MakeToggle(Transform& parent, const std::string& name, const std::string& label, Vector2 size = {420, 96});
 Switch& MakeSwitch(Transform& parent, const std::string& name, const std::string& label, Vector2 size = {420, 96});
 /// A labelled slider with its value shown at the right.
-Slider& MakeSlider(Transform& parent, const std::string& name, const std::string& label, float minValue,
-                   float maxValue, bool wholeNumbers, Vector2 size = {560, 120});
+Slider& MakeSlider(Transform& parent, const std::string& name, const std::string& label, float minValue, float maxValue,
+                   bool wholeNumbers, Vector2 size = {560, 120});
 Selector& MakeSelector(Transform& parent, const std::string& name, const std::vector<std::string>& items,
                        Vector2 size = {520, 104});
-InputField& MakeInputField(Transform& parent, const std::string& name, const std::string& placeholder,
-                           int maxLength, Vector2 size = {560, 104});
+InputField& MakeInputField(Transform& parent, const std::string& name, const std::string& placeholder, int maxLength,
+                           Vector2 size = {560, 104});
 ProgressBar& MakeProgressBar(Transform& parent, const std::string& name, Vector2 size = {560, 28});
 Joystick& MakeJoystick(Transform& parent, const std::string& name, float diameter = 320);
 SteeringWheel& MakeSteeringWheel(Transform& parent, const std::string& name, float diameter = 340);

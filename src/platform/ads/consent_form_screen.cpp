@@ -21,6 +21,7 @@ ConsentFormScreen& ConsentFormScreen::Open(std::weak_ptr<DesktopConsentManager> 
   form._manager = std::move(manager);
   form._listener = std::move(listener);
   engine::Globals::Get<ShowingConsentForm>().form = &form;
+  form.BuildScreen();
   go.SetActive(true);
   return form;
 }

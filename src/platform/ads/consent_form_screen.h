@@ -23,6 +23,8 @@ class ConsentFormScreen : public engine::Component {
 
  private:
   void Answer(bool personalised);
+  /// The dialog: a dimmed backdrop and a panel with the question and two answers ("ad-consent-yes", "ad-consent-no").
+  void BuildScreen();
 
   std::weak_ptr<DesktopConsentManager> _manager;
   std::shared_ptr<ConsentFormListener> _listener;

@@ -1,8 +1,12 @@
 #include "platform/ads/house_ad.h"
 
+#include <cmath>
+
 #include "engine/core/globals.h"
+#include "engine/core/text_format.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "platform/ads/desktop_ad_sdk.h"
 
 namespace platform::ads {
@@ -22,6 +26,7 @@ HouseAd& HouseAd::Open(AdFormat format, std::weak_ptr<DesktopAdSdk> sdk) {
   ad._sdk = std::move(sdk);
   ad._secondsLeft = format == AdFormat::NonSkippableVideo ? DesktopAdSdk::kVideoSeconds : 0;
   engine::Globals::Get<ShowingHouseAd>().ad = &ad;
+  ad.BuildScreen();
   go.SetActive(true);
   return ad;
 }
@@ -40,6 +45,7 @@ void HouseAd::OnEnable() {
 void HouseAd::Update() {
   if (_closed || _format != AdFormat::NonSkippableVideo) return;
   _secondsLeft -= engine::Time::unscaledDeltaTime();
+  if (_secondsText) _secondsText->SetText(engine::Format("AD {0}", static_cast<int>(std::ceil(_secondsLeft))));
   if (_secondsLeft <= 0) {
     _secondsLeft = 0;
     Finish(true);

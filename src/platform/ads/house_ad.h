@@ -3,8 +3,13 @@
 /// up. A video counts its seconds down and closes by itself; an interstitial closes from its close button.
 #include <memory>
 
+#include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "platform/ads/ad_sdk.h"
+
+namespace engine {
+class Text;
+}
 
 namespace platform::ads {
 
@@ -31,12 +36,15 @@ class HouseAd : public engine::Component {
 
  private:
   void Finish(bool finished);
+  /// The screen: the game's own poster over a dark veil, a seconds badge for a video, a close button otherwise.
+  void BuildScreen();
 
   AdFormat _format = AdFormat::Interstitial;
   std::weak_ptr<DesktopAdSdk> _sdk;
   float _secondsLeft = 0;
   float _heldTimeScale = 1;
   bool _closed = false;
+  engine::Ref<engine::Text> _secondsText;
 };
 
 }  // namespace platform::ads

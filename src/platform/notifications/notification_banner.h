@@ -4,8 +4,14 @@
 /// centre's due check every frame.
 #include <deque>
 
+#include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "platform/notifications/notification_center.h"
+
+namespace engine {
+class Text;
+class UIAnimator;
+}  // namespace engine
 
 namespace platform::notifications {
 
@@ -23,9 +29,15 @@ class NotificationBanner : public engine::Component {
  private:
   void Show(const Notification& n);
   void Next();
+  void BuildScreen();
+  void Present();
 
   std::deque<Notification> _queue;
   float _shownFor = 0;
+  engine::Ref<engine::GameObject> _strip;
+  engine::Ref<engine::Text> _title;
+  engine::Ref<engine::Text> _body;
+  engine::Ref<engine::UIAnimator> _animator;
 };
 
 }  // namespace platform::notifications

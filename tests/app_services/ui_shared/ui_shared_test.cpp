@@ -64,3 +64,33 @@ TEST(SimpleAnimationController, PlaysTheStateAndCallsBackAfterItsDuration) {
 }
 
 }  // namespace
+
+#include "app_services/ui_shared/alert_dialog.h"
+#include "engine/scene/single_instance.h"
+
+namespace {
+
+TEST(AlertDialog, AlertsWaitTheirTurnAndEachButtonRunsItsAction) {
+  testing_support::TempDir dir;
+  engine::Application app(testing_support::TestOptions(dir.path()));
+  UIShared::AlertDialog::RegisterPresenter();
+  std::vector<std::string> pressed;
+  platform::NativeAlerts::Show(
+      {"SIGN-IN FAILED", "Try again?", {{"RETRY", [&] { pressed.push_back("retry"); }}, {"QUIT", [&] {
+                                                                                           pressed.push_back("quit");
+                                                                                         }}}});
+  platform::NativeAlerts::Show({"SECOND", "", {{"OK", [&] { pressed.push_back("ok"); }}}});
+  auto* dialog = engine::FindInstance<UIShared::AlertDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->current(), nullptr);
+  EXPECT_EQ(dialog->current()->title, "SIGN-IN FAILED");
+  dialog->Press(1);
+  app.RunFrame(1.0 / 60);
+  ASSERT_NE(dialog->current(), nullptr);
+  EXPECT_EQ(dialog->current()->title, "SECOND");
+  dialog->Press(0);
+  EXPECT_EQ(dialog->current(), nullptr);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"quit", "ok"}));
+}
+
+}  // namespace

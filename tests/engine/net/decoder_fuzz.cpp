@@ -31,7 +31,7 @@ std::vector<Bytes> Seeds() {
       Encode(ObjectSpawned{snapshot}),
       Encode(ObjectDespawned{5}),
       Encode(AuthorityChanged{5, 2}),
-      Encode(Tick{41, 1.3666, {{1, Bytes(72, 5)}, {9, Bytes(72, 6)}}}),
+      Encode(Tick{41, 1.3666, {{1, -25, Bytes(72, 5)}, {9, 40, Bytes(72, 6)}}}),
   };
   return seeds;
 }

@@ -47,11 +47,12 @@ TEST(Protocol, MessagesSurviveTheTripFieldByField) {
   EXPECT_EQ(spawn.spawnBlock, block);
   EXPECT_EQ(spawn.state.size(), 72U);
 
-  const Tick tick = RoundTripRelay(Tick{123456, 4115.2, {{7, Bytes(72, 8)}}});
+  const Tick tick = RoundTripRelay(Tick{123456, 4115.2, {{7, -120, Bytes(72, 8)}}});
   EXPECT_EQ(tick.tick, 123456U);
   EXPECT_DOUBLE_EQ(tick.time, 4115.2);
   ASSERT_EQ(tick.objects.size(), 1U);
   EXPECT_EQ(tick.objects[0].objectId, 7U);
+  EXPECT_EQ(tick.objects[0].arrivalSlack, -120) << "signed fields keep their sign";
 
   const SessionJoined joined = RoundTripRelay(SessionJoined{{"s", 3, 8, {{"map", "m"}}}, 3, 1, 90, 3.0, {1, 2, 3}, 2});
   EXPECT_EQ(joined.players, (std::vector<PlayerId>{1, 2, 3}));

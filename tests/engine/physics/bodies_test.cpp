@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/physics/collision.h"
 #include "engine/physics/joints.h"
 #include "physics_fixture.h"
 
@@ -25,6 +27,18 @@ TEST_F(PhysicsFixture, BoxFallsAndComesToRestOnTheGround) {
   EXPECT_NEAR(box.transform().position().y, 0.5F, 0.02F);
   EXPECT_NEAR(glm::length(box.velocity()), 0, 0.05F);
   EXPECT_NEAR(box.position().y, box.transform().position().y, 1e-5F);
+}
+
+TEST_F(PhysicsFixture, GravityPullsOnlyBodiesThatUseIt) {
+  Rigidbody& falling = Box({0, 10, 0});
+  Rigidbody& floating = Box({5, 10, 0});
+  floating.SetUseGravity(false);
+  Steps(1);
+  world.SetGravity({0, -1.62F, 0});  // the moon
+  Steps(10);
+  EXPECT_NEAR(falling.velocity().y, -9.81F * kStep - 1.62F * 10 * kStep, 1e-3F);
+  EXPECT_EQ(floating.velocity(), Vector3{0});
+  EXPECT_NEAR(floating.position().y, 10, 1e-6F);
 }
 
 TEST_F(PhysicsFixture, ForceModesChangeVelocityAsTheirUnitsSay) {
@@ -178,6 +192,12 @@ TEST_F(PhysicsFixture, KinematicBodyFollowsMovePositionWithVelocityAndPushesOthe
   EXPECT_GT(crate.position().x, 1.3F);  // shoved along, not passed through
 }
 
+class ContactLog : public engine::Component, public engine::CollisionListener {
+ public:
+  std::vector<engine::Collision> hits;
+  void OnCollisionEnter(const engine::Collision& c) override { hits.push_back(c); }
+};
+
 TEST_F(PhysicsFixture, ChildCollidersJoinTheParentBodyWhateverTheOrderTheyAppear) {
   Ground();
   engine::GameObject& car = engine::CreateGameObject("Dumbbell");
@@ -190,13 +210,45 @@ TEST_F(PhysicsFixture, ChildCollidersJoinTheParentBodyWhateverTheOrderTheyAppear
   app.RunFrame(kStep);  // the ends are static geometry for one step
   auto& rb = car.AddComponent<Rigidbody>();
   rb.SetMass(10);
+  auto& log = car.AddComponent<ContactLog>();
   Steps(150);
+  // One report for the pair, its contacts naming the end that touched.
+  ASSERT_EQ(log.hits.size(), 1U);
+  ASSERT_FALSE(log.hits[0].contacts.empty());
+  for (const engine::ContactPoint& cp : log.hits[0].contacts) {
+    const engine::Collider* end = cp.thisCollider.get();
+    ASSERT_NE(end, nullptr);
+    EXPECT_GT(end->transform().localPosition().x * cp.point.x, 0) << "contact at x " << cp.point.x;
+  }
   // Resting on both ends, 0.5 m above the ground, its centre of mass between them.
   EXPECT_NEAR(car.transform().position().y, 0.5F, 0.02F);
   EXPECT_NEAR(rb.centerOfMass().x, 0, 1e-4F);
   EXPECT_NEAR(rb.inertiaTensor().y, 10 * (1.0F / 6 + 1.5F * 1.5F), 1e-2F);       // two cubes, parallel axes
   EXPECT_NEAR(engine::DeltaAngle(car.transform().eulerAngles().z, 0), 0, 0.5F);  // level
   EXPECT_EQ(car.GetComponentsInChildren<engine::BoxCollider>()[0]->attachedRigidbody(), &rb);
+}
+
+TEST_F(PhysicsFixture, APartComingOffAMovingBodyLeavesTheRestWhereItWas) {
+  engine::GameObject& car = engine::CreateGameObject("Car");
+  car.transform().SetPosition({0, 10, 0});
+  car.AddComponent<engine::BoxCollider>(Vector3{0}, Vector3{2, 1, 4});
+  engine::GameObject& spoiler = engine::CreateGameObject("Spoiler", &car.transform());
+  spoiler.transform().SetLocalPosition({0, 1, -2});
+  spoiler.transform().SetLocalEulerAngles({0, 30, 0});  // tilts the principal axes of the whole
+  spoiler.AddComponent<engine::BoxCollider>(Vector3{0}, Vector3{3, 0.2F, 0.5F});
+  auto& rb = car.AddComponent<Rigidbody>();
+  rb.SetUseGravity(false);
+  rb.angularDrag = 0;
+  rb.SetVelocity({0, 0, 20});
+  Steps(5);
+  const Vector3 before = car.transform().position();
+  const engine::Quaternion turn = car.transform().rotation();
+  spoiler.transform().SetParent(nullptr);  // off the car: it stays behind as static geometry
+  Steps(1);
+  EXPECT_NEAR(glm::length(car.transform().position() - (before + Vector3{0, 0, 20 * kStep})), 0, 0.01F);
+  EXPECT_LT(engine::Angle(car.transform().rotation(), turn), 0.5F);
+  EXPECT_NEAR(glm::length(rb.centerOfMass()), 0, 1e-3F);  // the body alone again
+  EXPECT_EQ(spoiler.GetComponent<engine::BoxCollider>()->attachedRigidbody(), nullptr);
 }
 
 TEST_F(PhysicsFixture, CentreOfMassCanBeMovedWithoutMovingTheBody) {
@@ -245,6 +297,43 @@ TEST_F(PhysicsFixture, HingeJointTurnsAboutItsAxisOnly) {
   // The hinge side stays put.
   const Vector3 hingePoint = door.transform().TransformPoint({-0.5F, 0, 0});
   EXPECT_NEAR(glm::length(hingePoint - Vector3{-0.5F, 5, 0}), 0, 0.02F);
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsFixture, ValuesThatAreNotFiniteAreRefusedAndTheBodyKeepsGoing) {
+  Rigidbody& rb = Box({0, 10, 0});
+  rb.SetUseGravity(false);
+  rb.SetVelocity({1, 0, 0});
+  Steps(1);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  rb.AddForce({nan, 0, 0});
+  rb.AddForce({0, inf, 0}, ForceMode::Impulse);
+  rb.AddTorque({0, 0, nan}, ForceMode::VelocityChange);
+  rb.ApplyImpulse({0, 0, 0}, {inf, 0, 0});
+  rb.SetVelocity({nan, nan, nan});
+  rb.MovePosition({0, inf, 0});
+  rb.transform().SetPosition({nan, 0, 0});
+  Steps(5);
+  EXPECT_TRUE(engine::IsFinite(rb.position()));
+  EXPECT_TRUE(engine::IsFinite(rb.transform().position()));
+  EXPECT_NEAR(rb.velocity().x, 1, 1e-3F);
+  EXPECT_NEAR(glm::length(rb.angularVelocity()), 0, 1e-6F);
+
+  // A body placed nowhere waits outside the simulation until it is placed somewhere.
+  Rigidbody& lost = Box({nan, 0, 0});
+  Steps(2);
+  EXPECT_FALSE(world.Raycast({5, 20, 0}, {0, -1, 0}, 30));
+  lost.transform().SetPosition({5, 3, 0});
+  Steps(1);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(world.Raycast({5, 20, 0}, {0, -1, 0}, 30, hit));
+  EXPECT_EQ(hit.rigidbody.get(), &lost);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "physics_fixture.h"
 
@@ -42,6 +43,21 @@ TEST_F(PhysicsFixture, RaycastReportsTheNearestHitWithItsSurface) {
   EXPECT_FALSE(world.Raycast({0, 5, 0}, {0, 0, 0}, 100));                             // no direction
   EXPECT_TRUE(world.Raycast({0, 5, 0}, {0, -1, 0}));                                  // endless
   EXPECT_FALSE(world.Raycast({0, 5, 0}, {0, -1, 0}, 10, ~engine::LayerMask::Of(0)));  // layer masked out
+
+  // Exact on a large box too: a wheel reads its suspension length from this.
+  engine::BoxCollider& plain = Ground(400);
+  plain.transform().SetPosition({0, -10.5F, 0});  // its top at y = -10
+  float worst = 0;
+  float worstAll = 0;
+  for (int i = 0; i < 200; ++i) {
+    const Vector3 hub{static_cast<float>(i % 20) * 9.7F - 90, -9.7F + static_cast<float>(i % 7) * 0.05F,
+                      static_cast<float>(i / 20) * 8.3F - 40};
+    ASSERT_TRUE(world.Raycast(hub, {0, -1, 0}, 1, hit));
+    worst = std::max(worst, std::fabs(hit.distance - (hub.y + 10)));
+    worstAll = std::max(worstAll, std::fabs(world.RaycastAll(hub, {0, -1, 0}, 1).front().distance - (hub.y + 10)));
+  }
+  EXPECT_LT(worst, 1e-4F);
+  EXPECT_LT(worstAll, 1e-4F);
 
   // From inside the body: it is not hit from within, the ground below is.
   ASSERT_TRUE(world.Raycast({0, 0.5F, 3}, {0, -1, 0}, 10, hit));
@@ -140,4 +156,3 @@ TEST_F(PhysicsFixture, ConvexMeshBodyLandsOnItsLowestCorner) {
 
 }  // namespace
 }  // namespace physics_test
-

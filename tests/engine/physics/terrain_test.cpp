@@ -74,6 +74,15 @@ TEST_F(PhysicsFixture, TerrainColliderMatchesSampleHeight) {
   EXPECT_NEAR(terrain.SampleHeight({500, 0, 0}), 10, 1e-4F);  // beyond the edge: the edge's height
   EXPECT_EQ(world.RaycastAll({0, 50, 0}, {0, -1, 0}, 100).front().collider.get(),
             terrain.GetComponent<engine::TerrainCollider>());
+
+  // New data: the ground follows at the next step.
+  TerrainData flat = terrain.terrainData();
+  flat.SetHeights(2, {0.3F, 0.3F, 0.3F, 0.3F});
+  terrain.SetTerrainData(flat);
+  Steps(1);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(world.Raycast({10, 50, 10}, {0, -1, 0}, 100, hit));
+  EXPECT_NEAR(hit.point.y, 3, 1e-3F);
 }
 
 TEST_F(PhysicsFixture, BoxComesToRestOnTheTerrain) {

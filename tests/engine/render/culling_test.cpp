@@ -68,6 +68,22 @@ TEST(Culling, FrustumDistanceAndLayers) {
   EXPECT_FALSE(ahead.isVisible());
 }
 
+TEST(Culling, FarModelStandsInBeyondItsDistance) {
+  RenderFixture f(160, 90);
+  auto m = std::make_shared<Material>("Standard");
+  LookingForward();
+  MeshRenderer& r = BoxAt({0, 0, 30}, m);
+  r.GetComponent<MeshFilter>()->SetSharedMesh(Primitives::Sphere(0.5F, 24, 12));
+  r.farMesh = Primitives::Box();
+  r.farDistance = 40;
+  testing_support::RunFrames(*f.app, 1);
+  const int nearTriangles = f.renderer.stats().triangles;
+  r.transform().SetPosition({0, 0, 80});
+  testing_support::RunFrames(*f.app, 1);
+  EXPECT_EQ(f.renderer.stats().triangles, 12);  // the box stands in for the sphere
+  EXPECT_GT(nearTriangles, 12 * 10);
+}
+
 TEST(Culling, MainCameraIsTheTaggedOne) {
   RenderFixture f(64, 64);
   GameObject& a = CreateGameObject("First");
@@ -96,7 +112,7 @@ TEST(StaticBatch, MergesByMaterialAndDrawsTheSamePicture) {
     triangles += 12;
   }
   testing_support::RunFrames(*f.app, 1);
-  const Image before = f.renderer.ReadPixels();
+  const PixelImage before = f.renderer.ReadPixels();
   const int callsBefore = f.renderer.stats().drawCalls;
 
   const auto chunks = StaticBatch::Combine({&group});
@@ -106,7 +122,7 @@ TEST(StaticBatch, MergesByMaterialAndDrawsTheSamePicture) {
   EXPECT_EQ(merged, triangles);
   testing_support::RunFrames(*f.app, 1);
   EXPECT_LT(f.renderer.stats().drawCalls, callsBefore);
-  const Image after = f.renderer.ReadPixels();
+  const PixelImage after = f.renderer.ReadPixels();
   int differing = 0;
   for (std::size_t i = 0; i < before.rgba.size(); ++i) differing += std::abs(before.rgba[i] - after.rgba[i]) > 8;
   EXPECT_LT(differing, static_cast<int>(before.rgba.size() / 200)) << "the merged props look different";
@@ -118,10 +134,9 @@ TEST(Overlay, DrawsAfterTheSceneIntoTheSamePicture) {
   BuildTestScene();
   engine::Lifetime owner;
   std::shared_ptr<Texture> blurred;
-  int calls = 0;
+  std::vector<int> widths;
   f.renderer.AddOverlay(owner, [&](const OverlayTarget& target) {
-    ++calls;
-    EXPECT_EQ(target.width, 200 * calls);
+    widths.push_back(target.width);
     blurred = f.renderer.BlurredSceneTexture();
     // A green square in the top-left corner, over the sky.
     glEnable(GL_SCISSOR_TEST);
@@ -131,17 +146,17 @@ TEST(Overlay, DrawsAfterTheSceneIntoTheSamePicture) {
     glDisable(GL_SCISSOR_TEST);
   });
   testing_support::RunFrames(*f.app, 1);
-  const Image image = f.renderer.ReadPixels();
+  const PixelImage image = f.renderer.ReadPixels();
   EXPECT_EQ(image.At(5, 5), Color(0, 1, 0, 1));
   EXPECT_GT(image.At(100, 5).b, 0.5F);  // the sky beside it
   ASSERT_TRUE(blurred);
   EXPECT_EQ(blurred->width(), 50);
   EXPECT_NE(blurred->glId(), 0U);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(widths, (std::vector<int>{200, 200}));  // the frame, then the read-back
 
   // A screenshot at scale 2 draws the overlay into the larger picture too.
   ASSERT_TRUE(f.renderer.CaptureScreenshot(f.dir.path() / "o.png", 2));
-  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(widths.back(), 400);
 }
 
 }  // namespace render_test

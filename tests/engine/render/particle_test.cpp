@@ -79,7 +79,7 @@ TEST(Particles, DrawnAsOneBatchInTheScene) {
   const TestScene scene = BuildTestScene();
   testing_support::RunFrames(*f.app, 1);
   const int callsWithout = f.renderer.stats().drawCalls;
-  const Image before = f.renderer.ReadPixels();
+  const PixelImage before = f.renderer.ReadPixels();
 
   GameObject& go = CreateGameObject("Smoke");
   go.transform().SetPosition(scene.body->transform().TransformPoint({0, 0.4F, -2.4F}));
@@ -90,7 +90,7 @@ TEST(Particles, DrawnAsOneBatchInTheScene) {
   ps.Emit(40);
   testing_support::RunFrames(*f.app, 1);
   EXPECT_EQ(f.renderer.stats().drawCalls, callsWithout + 1);
-  const Image after = f.renderer.ReadPixels();
+  const PixelImage after = f.renderer.ReadPixels();
   int changed = 0;
   for (std::size_t i = 0; i < before.rgba.size(); i += 4) changed += std::abs(before.rgba[i] - after.rgba[i]) > 10;
   EXPECT_GT(changed, 50);

@@ -22,6 +22,6 @@ class RenderFixture {
 };
 
 /// Mean brightness (0..1) of a square of pixels around a point.
-float Brightness(const engine::Image& image, engine::Vector2 at, int radius = 3);
+float Brightness(const engine::PixelImage& image, engine::Vector2 at, int radius = 3);
 
 }  // namespace render_test

@@ -12,7 +12,7 @@ namespace render_test {
 
 using namespace engine;
 
-float Brightness(const Image& image, Vector2 at, int radius) {
+float Brightness(const PixelImage& image, Vector2 at, int radius) {
   float sum = 0;
   int n = 0;
   for (int y = static_cast<int>(at.y) - radius; y <= static_cast<int>(at.y) + radius; ++y) {
@@ -58,7 +58,7 @@ TEST(SceneRender, LitShadowedBodyUnderSkyAndFog) {
   Keep(png);
   EXPECT_EQ(PngSize(png), std::make_pair(960, 540));
 
-  const Image image = f.renderer.ReadPixels();
+  const PixelImage image = f.renderer.ReadPixels();
   // Sky at the top: the zenith colour, blue well above red.
   const Color top = image.At(480, 2);
   EXPECT_GT(top.b, top.r + 0.2F);
@@ -83,7 +83,7 @@ TEST(SceneRender, LowQualityDrawsNoSunShadow) {
   const TestScene scene = BuildTestScene();
   QualitySettings::SetQualityLevel(0);
   testing_support::RunFrames(*f.app, 1);
-  const Image image = f.renderer.ReadPixels();
+  const PixelImage image = f.renderer.ReadPixels();
   EXPECT_EQ(image.width, 640);  // drawn at a lower scale, shown at full size
   const float shadow = Brightness(image, PixelOf(*scene.camera, scene.shadowPoint, 640, 360));
   const float lit = Brightness(image, PixelOf(*scene.camera, scene.litPoint, 640, 360));

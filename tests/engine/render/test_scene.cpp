@@ -55,18 +55,26 @@ TestScene BuildTestScene() {
   t.sun->intensity = 1.2F;
   t.sun->shadowStrength = 0.8F;
 
-  auto ground = std::make_shared<Material>("Standard");
+  // Flat ground takes the sun's shadow but casts none, and needs no highlight: the plain terrain shader.
+  auto ground = std::make_shared<Material>("Terrain");
   ground->SetColor("_BaseColor", Color::FromHex("#A9A49C"));
-  ground->SetFloat("_Smoothness", 0.1F);
-  ground->SetFloat("_Multiply", 0.3F);
-  Prop("Ground", Primitives::Plane({500, 500}), ground, nullptr, {0, 0, 0});
+  Prop("Ground", Primitives::Plane({500, 500}), ground, nullptr, {0, 0, 0})
+      .GetComponent<MeshRenderer>()
+      ->shadowCastingMode = ShadowCastingMode::Off;
 
   // A road with white edge lines, running under the body.
-  auto asphalt = Paint(Color::FromHex("#4B4D52"), 0.25F, 0);
-  Prop("Road", Primitives::Plane({9, 400}), asphalt, nullptr, {0, 0.005F, 0});
-  auto line = std::make_shared<Material>("Unlit");
+  auto asphalt = std::make_shared<Material>("Terrain");
+  asphalt->SetColor("_BaseColor", Color::FromHex("#4B4D52"));
+  auto line = std::make_shared<Material>("Terrain");
   line->SetColor("_BaseColor", Color::FromHex("#E8E6E0"));
-  for (const float x : {-4.1F, 4.1F}) Prop("Line", Primitives::Plane({0.25F, 400}), line, nullptr, {x, 0.01F, 0});
+  Prop("Road", Primitives::Plane({9, 400}), asphalt, nullptr, {0, 0.005F, 0})
+      .GetComponent<MeshRenderer>()
+      ->shadowCastingMode = ShadowCastingMode::Off;
+  for (const float x : {-4.1F, 4.1F}) {
+    Prop("Line", Primitives::Plane({0.25F, 400}), line, nullptr, {x, 0.01F, 0})
+        .GetComponent<MeshRenderer>()
+        ->shadowCastingMode = ShadowCastingMode::Off;
+  }
 
   // The body: a low hull, a cabin set back, four dark wheels.
   GameObject& body = CreateGameObject("Body");

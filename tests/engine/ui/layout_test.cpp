@@ -24,8 +24,11 @@ TEST_F(LayoutTest, CornersFollowTheEdgesAndStayOnScreenFrom4By3To21By9) {
     Vector2 screen;
     float scale;
   };
-  const Case cases[] = {{{1024, 768}, 1024 / 1920.0F}, {{1920, 1080}, 1.0F}, {{1280, 720}, 720 / 1080.0F},
-                        {{2560, 1080}, 1.0F},          {{3440, 1440}, 1440 / 1080.0F}};
+  const Case cases[] = {{{1024, 768}, 1024 / 1920.0F},
+                        {{1920, 1080}, 1.0F},
+                        {{1280, 720}, 720 / 1080.0F},
+                        {{2560, 1080}, 1.0F},
+                        {{3440, 1440}, 1440 / 1080.0F}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
     ui->SetScreenSize(c.screen);

@@ -148,6 +148,40 @@ TEST_F(PointerTest, ABlockingLayerStopsClicksAndCoversWhatIsBeneath) {
   EXPECT_TRUE(ui->IsPointerOverUI(0) == false);
 }
 
+TEST_F(PointerTest, PressLookReturnsToTheScreensOwnColourAndDisabledShowsFaded) {
+  auto& button = kit::MakeButton(root(), "b", "B");
+  auto* face = button.GetComponent<engine::Image>();
+  const engine::Color selected{0.2F, 0.9F, 0.3F, 1};
+  face->color = selected;  // a screen marks the selected item
+  Frames(5);
+  EXPECT_EQ(face->color, selected);
+  Down(1, ui->CenterOf(button.gameObject()));
+  Frames(10);
+  EXPECT_NE(face->color, selected);
+  EXPECT_LT(button.transform().localScale().x, 1);
+  Up(1, ui->CenterOf(button.gameObject()));
+  Frames(10);
+  EXPECT_EQ(face->color, selected);
+  EXPECT_FLOAT_EQ(button.transform().localScale().x, 1);
+  button.interactable = false;
+  Frames();
+  EXPECT_FLOAT_EQ(face->color.a, selected.a * button.disabledAlpha);
+  EXPECT_FALSE(ui->IsTappable(button.gameObject()));
+  button.interactable = true;
+  Frames();
+  EXPECT_EQ(face->color, selected);
+  EXPECT_TRUE(ui->IsTappable(button.gameObject()));
+}
+
+TEST_F(PointerTest, KeyHintsGoOnceATouchScreenIsUsed) {
+  EXPECT_TRUE(ui->showKeyHints);
+  Down(0, {10, 10});  // the mouse
+  Up(0, {10, 10});
+  EXPECT_TRUE(ui->showKeyHints);
+  Down(3, {10, 10});
+  EXPECT_FALSE(ui->showKeyHints);
+}
+
 TEST_F(PointerTest, PointerOverUiFollowsEachFinger) {
   auto& button = kit::MakeButton(root(), "b", "B");
   Down(4, ui->CenterOf(button.gameObject()));
@@ -228,6 +262,17 @@ TEST_F(PointerTest, ControlsListNamesLabelsStateAndRects) {
   EXPECT_FALSE(controls[1].enabled);
   EXPECT_NEAR(controls[0].rect.width, 320, 0.01F);
   EXPECT_EQ(ui->FindControl("online"), &online.gameObject());
+  // A screen's own handler on a plain object is a control too.
+  struct Pad : engine::Component, engine::PointerHandler {};
+  auto& pad = Element("pad", {0, 0}, {200, 200});
+  pad.gameObject().AddComponent<engine::Image>();
+  pad.gameObject().AddComponent<Pad>();
+  kit::MakeLabel(pad.transform(), "label", "Gas", 30);
+  controls = ui->Controls();
+  ASSERT_EQ(controls.size(), 3U);
+  EXPECT_EQ(controls[2].name, "pad");
+  EXPECT_EQ(controls[2].label, "GAS");
+  EXPECT_TRUE(controls[2].enabled);
   EXPECT_EQ(ui->FindByText("PLAY"), &play.gameObject());
   EXPECT_EQ(ui->FindControl("nothing"), nullptr);
 }

@@ -133,7 +133,7 @@ void RenderHarness::BuildBackdrop() {
 void RenderHarness::Frames(int n) { testing_support::RunFrames(*_impl->app, n); }
 
 Pixels RenderHarness::Read() {
-  engine::Image image = _impl->renderer->ReadPixels();
+  engine::PixelImage image = _impl->renderer->ReadPixels();
   return {image.width, image.height, std::move(image.rgba)};
 }
 

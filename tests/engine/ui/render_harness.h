@@ -1,7 +1,6 @@
 #pragma once
 /// A real drawing context for screen tests: an offscreen window, an application on a temporary folder, a renderer
-/// with a dark studio behind the screens, and the UI drawn as its overlay. Kept behind this small interface because
-/// the renderer's header has a pixel type named like the UI's image graphic.
+/// with a dark studio behind the screens, and the UI drawn as its overlay.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -35,7 +35,8 @@ void BuildGarage(engine::Transform& root) {
   auto& cash = kit::MakeIcon(balance.transform(), "cash-icon", "cash", 44);
   cash.color = theme.accent;
   At(cash, {0, 0.5F}, {26, 0});
-  auto& credits = kit::MakeLabel(balance.transform(), "credits", "12,450", theme.fontBody, true, HorizontalAlign::Right);
+  auto& credits =
+      kit::MakeLabel(balance.transform(), "credits", "12,450", theme.fontBody, true, HorizontalAlign::Right);
   At(credits, {1, 0.5F}, {-26, 0}).sizeDelta = {240, 60};
   At(kit::MakeIconButton(root, "settings", "settings"), {1, 0}, {-40, 36});
 
@@ -78,7 +79,7 @@ void BuildGarage(engine::Transform& root) {
   slider.SetValue(65);
   auto& camera = kit::MakeSelector(settings.transform(), "camera", {"Chase", "Hood", "Bumper"});
   camera.SetIndex(0);
-  kit::MakeInputField(settings.transform(), "nickname", "Nickname", 16);
+  kit::MakeInputField(settings.transform(), "nickname", "Nickname", 16).SetText("NightRider");
 
   // Left, under the figures: a scrolling list of cars.
   auto& shelf = kit::MakePanel(root, "cars-panel", {520, 236});
@@ -97,8 +98,8 @@ void BuildGarage(engine::Transform& root) {
   auto& row = tabs.gameObject().AddComponent<engine::HorizontalLayout>();
   row.spacing = 12;
   row.fitContent = true;
-  const std::pair<const char*, const char*> sections[] = {{"Cars", "car"},          {"Upgrades", "wrench"},
-                                                          {"Tuning", "tune"},       {"Wheels", "steering"},
+  const std::pair<const char*, const char*> sections[] = {{"Cars", "car"},           {"Upgrades", "wrench"},
+                                                          {"Tuning", "tune"},        {"Wheels", "steering"},
                                                           {"Paint", "format-paint"}, {"Photo", "camera"}};
   for (const auto& [label, icon] : sections) kit::MakeTabButton(tabs.transform(), label, label, icon, {140, 124});
   At(kit::MakeButton(root, "online", "Online", "earth", false, {250, 124}), {1, 1}, {-410, -36});
@@ -115,8 +116,8 @@ void BuildRide(engine::Transform& root) {
   auto& cam = kit::MakeIconButton(root, "camera-view", "camera");
   At(cam, {0, 0}, {168, 36});
   kit::BindKeys(cam.gameObject(), {"C"});
-  auto& combo = kit::MakeLabel(root, "combo", "<color=#FF4A1C>x4</color> 12,840", theme.fontHero, true,
-                               HorizontalAlign::Center);
+  auto& combo =
+      kit::MakeLabel(root, "combo", "<color=#FF4A1C>x4</color> 12,840", theme.fontHero, true, HorizontalAlign::Center);
   At(combo, {0.5F, 0}, {0, 40}).sizeDelta = {700, 110};
   auto& total = kit::MakeLabel(root, "total", "Total 84,210", theme.fontBody, true, HorizontalAlign::Right);
   At(total, {1, 0}, {-40, 44}).sizeDelta = {500, 56};
@@ -127,7 +128,7 @@ void BuildRide(engine::Transform& root) {
   At(brake, {1, 1}, {-250, -50});
   auto& gas = kit::MakeHoldButton(root, "throttle", "arrow-up-bold", {190, 300}, {"Up", "W"});
   At(gas, {1, 1}, {-40, -50});
-  auto& handbrake = kit::MakeHoldButton(root, "handbrake", "car", {170, 120}, {"Space"});
+  auto& handbrake = kit::MakeHoldButton(root, "handbrake", "parking", {170, 120}, {"Space"});
   At(handbrake, {1, 1}, {-250, -300});
   auto& dash = kit::MakePanel(root, "dashboard", {420, 150});
   At(dash, {0.5F, 1}, {0, -40});
@@ -175,8 +176,9 @@ TEST_F(ScreenshotTest, GarageAndRideScreensDrawEveryWidget) {
   EXPECT_GT(playColor.r, 0.6F);
   EXPECT_LT(playColor.b, 0.3F);
   const engine::Rect card = ui.FindControl("car-card")->GetComponent<RectTransform>()->screenRect();
-  EXPECT_LT(pixels.Mean(int(card.x + card.width - 40), int(card.y + card.height - 30), int(card.x + card.width - 10),
-                        int(card.y + card.height - 10))
+  EXPECT_LT(pixels
+                .Mean(int(card.x + card.width - 40), int(card.y + card.height - 30), int(card.x + card.width - 10),
+                      int(card.y + card.height - 10))
                 .g,
             0.2F);
   // The whole screen is a few draw calls.
@@ -193,6 +195,40 @@ TEST_F(ScreenshotTest, GarageAndRideScreensDrawEveryWidget) {
   const std::filesystem::path ridePng = OutputPath("ui_ride.png");
   ASSERT_TRUE(harness->Capture(ridePng));
   EXPECT_GT(std::filesystem::file_size(ridePng), 10000U);
+}
+
+TEST_F(ScreenshotTest, GarageHoldsFrom4By3To21By9) {
+  struct Case {
+    const char* file;
+    int width, height;
+  };
+  for (const Case& c : {Case{"ui_garage_4x3.png", 1200, 900}, Case{"ui_garage_21x9.png", 2100, 900}}) {
+    SCOPED_TRACE(c.file);
+    std::unique_ptr<ui_testing::RenderHarness> harness;
+    try {
+      harness = std::make_unique<ui_testing::RenderHarness>(dir.path(), c.width, c.height);
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no GL context: " << e.what();
+    }
+    harness->BuildBackdrop();
+    BuildGarage(kit::MakeCanvas("Garage").transform());
+    harness->Frames(3);
+    ASSERT_TRUE(harness->Capture(OutputPath(c.file)));
+    // Every control lies wholly on screen, and none is covered by another.
+    engine::UiSystem& ui = engine::UiSystem::Get();
+    const engine::Rect screen{0, 0, float(c.width), float(c.height)};
+    for (const auto& control : ui.Controls()) {
+      SCOPED_TRACE(control.name);
+      const engine::Rect r = control.rect;
+      EXPECT_TRUE(r.x >= -0.5F && r.y >= -0.5F && r.x + r.width <= screen.width + 0.5F &&
+                  r.y + r.height <= screen.height + 0.5F);
+      // Rows of the car list may be half scrolled out of their view; everything else must be free to tap.
+      engine::GameObject& go = *ui.FindControl(control.name);
+      if (go.transform().parent()->gameObject().name() != "Content") {
+        EXPECT_FALSE(ui.IsCovered(go));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ TEST(ColorTags, Utf8RoundTripsAndBrokenBytesReadAsReplacement) {
   EXPECT_EQ(engine::DecodeUtf8("Zé€😀"), (std::u32string{U'Z', 0xE9, 0x20AC, 0x1F600}));
   EXPECT_EQ(engine::EncodeUtf8(engine::DecodeUtf8("Zé€😀")), "Zé€😀");
   EXPECT_EQ(engine::DecodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
-  EXPECT_EQ(engine::DecodeUtf8("\xFF" "b"), (std::u32string{0xFFFD, U'b'}));
+  EXPECT_EQ(engine::DecodeUtf8("\xFF"
+                               "b"),
+            (std::u32string{0xFFFD, U'b'}));
 }
 
 TEST_F(TextTest, PlainTextShowsTagsAsTheyWereTyped) {

@@ -35,9 +35,15 @@ class UiTest : public ::testing::Test {
     return rt;
   }
 
-  void Down(std::int64_t id, engine::Vector2 p) { ui->HandleEvent(engine::PointerEvent{id, engine::PointerPhase::Began, p}); }
-  void Move(std::int64_t id, engine::Vector2 p) { ui->HandleEvent(engine::PointerEvent{id, engine::PointerPhase::Moved, p}); }
-  void Up(std::int64_t id, engine::Vector2 p) { ui->HandleEvent(engine::PointerEvent{id, engine::PointerPhase::Ended, p}); }
+  void Down(std::int64_t id, engine::Vector2 p) {
+    ui->HandleEvent(engine::PointerEvent{id, engine::PointerPhase::Began, p});
+  }
+  void Move(std::int64_t id, engine::Vector2 p) {
+    ui->HandleEvent(engine::PointerEvent{id, engine::PointerPhase::Moved, p});
+  }
+  void Up(std::int64_t id, engine::Vector2 p) {
+    ui->HandleEvent(engine::PointerEvent{id, engine::PointerPhase::Ended, p});
+  }
   void Tap(engine::GameObject& go, std::int64_t id = 1) {
     const engine::Vector2 c = ui->CenterOf(go);
     Down(id, c);

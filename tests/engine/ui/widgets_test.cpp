@@ -31,7 +31,7 @@ TEST_F(WidgetsTest, SliderFollowsTheFingerClampsAndRounds) {
   Move(1, Along(slider.gameObject(), 0.83F));  // 3.3 rounds to 3
   EXPECT_EQ(slider.value(), 3);
   Move(1, Along(slider.gameObject(), 0.84F));  // still 3: no second notification
-  Move(1, {5000, 540});                         // far past the end
+  Move(1, {5000, 540});                        // far past the end
   EXPECT_EQ(slider.value(), 5);
   Up(1, {5000, 540});
   EXPECT_EQ(changes, (std::vector<float>{0, 3, 5}));  // from the resting -5, the press itself set 0
@@ -224,7 +224,7 @@ TEST_F(WidgetsTest, FeedbackSequencePlaysForwardAndBackward) {
 
   engine::PlayFeedbacksBackward(seq);
   EXPECT_FLOAT_EQ(label.transform().localScale().x, 1.5F);  // starts from the end
-  Frames(3);                                                 // 0.05 s: the nudge is undoing, the punch waits
+  Frames(3);                                                // 0.05 s: the nudge is undoing, the punch waits
   EXPECT_GT(label.transform().localPosition().y, -30);
   EXPECT_FLOAT_EQ(label.transform().localScale().x, 1.5F);
   Frames(20);
