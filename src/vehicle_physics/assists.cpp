@@ -120,8 +120,9 @@ void VehiclePhysics::SteerHelper() {
   const float sign = s.y > vq.y ? 1.0F : -1.0F;
   const float dot = std::min(std::fabs(glm::dot(s, vq)), 1.0F);
   const float degrees = dot > 0.999999F ? 0 : 2 * std::acos(dot) * engine::kRad2Deg;
-  rigid->AddRelativeTorque(Vector3(0, steerHelperAngularVelStrength * sign * degrees * Clamp(v.z, -10.0F, 10.0F) / 1000, 0),
-                           engine::ForceMode::VelocityChange);
+  rigid->AddRelativeTorque(
+      Vector3(0, steerHelperAngularVelStrength * sign * degrees * Clamp(v.z, -10.0F, 10.0F) / 1000, 0),
+      engine::ForceMode::VelocityChange);
 
   const float yaw = transform().eulerAngles().y;
   if (std::fabs(oldRotation - yaw) < 10) {
@@ -141,9 +142,8 @@ void VehiclePhysics::TractionHelper() {
   angularVelo = rigid->angularVelocity().y;
   for (VehiclePhysicsWheelCollider* w : {FrontLeftWheelCollider.get(), FrontRightWheelCollider.get()}) {
     if (!w) continue;
-    w->tractionHelpedSidewaysStiffness = angle * w->wheelCollider().steerAngle < 0
-                                             ? 1 - Clamp01(tractionHelperStrength * std::fabs(angularVelo))
-                                             : 1.0F;
+    w->tractionHelpedSidewaysStiffness =
+        angle * w->wheelCollider().steerAngle < 0 ? 1 - Clamp01(tractionHelperStrength * std::fabs(angularVelo)) : 1.0F;
   }
 }
 

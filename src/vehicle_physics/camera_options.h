@@ -11,16 +11,16 @@ class ChaseCamera;
 
 /// One preset: the ten third-person settings it gives the chase camera.
 struct CameraOptions {
-  float tpsDistance = 3.6F;        // m
-  float tpsHeight = 2;             // m
+  float tpsDistance = 3.6F;  // m
+  float tpsHeight = 2;       // m
   float tpsHeightDamping = 10;
   float tpsRotationDamping = 5;
-  float tpsTiltMaximum = 15;       // degrees
+  float tpsTiltMaximum = 15;  // degrees
   float tpsTiltMultiplier = 2;
-  float tpsYawAngle = 0;           // degrees
-  float tpsPitchAngle = 7;         // degrees
-  float tpsOffsetX = 0;            // m
-  float tpsOffsetY = 0.5F;         // m
+  float tpsYawAngle = 0;    // degrees
+  float tpsPitchAngle = 7;  // degrees
+  float tpsOffsetX = 0;     // m
+  float tpsOffsetY = 0.5F;  // m
 
   ZARVO_JSON_FIELDS(CameraOptions, tpsDistance, tpsHeight, tpsHeightDamping, tpsRotationDamping, tpsTiltMaximum,
                     tpsTiltMultiplier, tpsYawAngle, tpsPitchAngle, tpsOffsetX, tpsOffsetY)

@@ -27,9 +27,8 @@ void Smoke(engine::ParticleSystem& p, engine::Color light, engine::Color dark, f
 
 void Register(const char* name, void (*setup)(engine::ParticleSystem&)) {
   if (engine::Templates::Has(name)) return;
-  engine::Templates::Register({name, [setup](engine::GameObject& root) {
-                                 setup(root.AddComponent<engine::ParticleSystem>());
-                               }});
+  engine::Templates::Register(
+      {name, [setup](engine::GameObject& root) { setup(root.AddComponent<engine::ParticleSystem>()); }});
 }
 
 }  // namespace

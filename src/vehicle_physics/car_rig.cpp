@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "vehicle_physics/companions/engine_sound.h"
 #include "vehicle_physics/vehicle_physics.h"
 #include "vehicle_physics/vehicle_physics_wheel_collider.h"
 #include "vehicle_physics/wheel_collider.h"
@@ -31,6 +32,17 @@ void Build(engine::GameObject& root, const CarRigSpec& spec) {
   car.brakeTorque = spec.brakeTorque;
   car.counterSteeringFactor = spec.counterSteeringFactor;
   car.wheelTypeChoise = VehiclePhysics::WheelType::RWD;
+  car.useDamage = spec.useDamage;
+  car.wheelDamage = VehiclePhysics::WheelDamage::Visual;
+
+  // A plain body shell to dent; real cars bring their own.
+  AddBox("Body", root.transform(), spec.bodySize, spec.paint).transform().SetLocalPosition(spec.bodyCenter);
+  if (spec.withEngineSound) {
+    engine::GameObject& sound = engine::CreateGameObject("Engine Sound");
+    sound.transform().SetParent(&root.transform(), false);
+    sound.AddComponent<EngineSound>();
+    car.engineSoundSystem = &sound;
+  }
 
   engine::GameObject& colliders = engine::CreateGameObject("Wheel Colliders");
   colliders.transform().SetParent(&root.transform(), false);
@@ -63,8 +75,10 @@ void Build(engine::GameObject& root, const CarRigSpec& spec) {
     wheel.suspensionSpring = JointSpring{spec.spring, spec.damper, spec.targetPosition};
     *slots[i] = &go.AddComponent<VehiclePhysicsWheelCollider>();
 
-    engine::GameObject& model = engine::CreateGameObject(std::string(corners[i].name) + " Wheel");
+    const std::string modelName = std::string(corners[i].name) + " Wheel";
+    engine::GameObject& model = engine::CreateGameObject(modelName);
     model.transform().SetParent(&models.transform(), false);
+    AddCylinder("Tyre", model.transform(), spec.wheelRadius, 0.22F, engine::Color(0.08F, 0.08F, 0.09F));
     model.transform().SetLocalPosition(corners[i].position - Vector3(0, rest, 0));
     *modelSlots[i] = model.transform();
   }

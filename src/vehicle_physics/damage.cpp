@@ -26,9 +26,10 @@ void VehiclePhysics::InitDamage() {
     for (engine::MeshFilter* filter : GetComponentsInChildren<engine::MeshFilter>(true)) {
       engine::Mesh* mesh = filter->mesh();
       if (!mesh || !mesh->isReadable) {
-        engine::Log::Error("Not deformable mesh detected. Mesh of the {} isReadable is false; Read/Write must be "
-                           "enabled in import settings for this model!",
-                           filter->gameObject().name());
+        engine::Log::Error(
+            "Not deformable mesh detected. Mesh of the {} isReadable is false; Read/Write must be "
+            "enabled in import settings for this model!",
+            filter->gameObject().name());
         continue;
       }
       bool underWheel = false;
@@ -51,7 +52,8 @@ void VehiclePhysics::InitDamage() {
       }
     }
   }
-  detachableParts = GetComponentsInChildren<DetachablePart>(true);
+  detachableParts.clear();
+  for (DetachablePart* part : GetComponentsInChildren<DetachablePart>(true)) detachableParts.emplace_back(part);
 }
 
 void VehiclePhysics::LoadOriginalMeshData() {
@@ -101,8 +103,8 @@ void VehiclePhysics::OnCollisionEnter(const engine::Collision& collision) {
     }
   }
 
-  for (DetachablePart* part : detachableParts) {
-    if (part && !part->destroyed()) part->OnCollision(collision);
+  for (const auto& part : detachableParts) {
+    if (part) part->OnCollision(collision);
   }
 
   CrashSound(collision);

@@ -73,16 +73,14 @@ void VehiclePhysics::Engine() {
   const float ratio = gears.empty() ? 0 : gears[static_cast<std::size_t>(currentGear)].maxRatio;
   const float target = _fuelInput * (minEngineRPM + (maxEngineRPM + 500 - minEngineRPM) * Clamp01(z * t) +
                                      (1 - z) * finalRatio * (wheelRpm / powered) * ratio);
-  const float smoothing = engineInertia * (1 + z / 5) *
-                          (1 + (Clamp(z, 0.75F, 1.0F) - 1) * Clamp01(engineRPM / maxEngineRPM)) * 0.75F;
+  const float smoothing =
+      engineInertia * (1 + z / 5) * (1 + (Clamp(z, 0.75F, 1.0F) - 1) * Clamp01(engineRPM / maxEngineRPM)) * 0.75F;
   float rate = 0;  // the rev needle starts from rest at every step
   engineRPMRaw = engine::SmoothDamp(engineRPMRaw, target, rate, smoothing, dt);
   engineRPMRaw = Clamp(engineRPMRaw, 0.0F, maxEngineRPM + 400);
   engineRPM += (engineRPMRaw - engineRPM) * Clamp01(dt * 25 * Clamp(1 - z, 0.25F, 1.0F));
 
-  if (autoReverse()) {
-    canGoReverseNow = true;
-  } else if (_brakeInput < 0.5F && speed < 5) {
+  if (autoReverse() || (_brakeInput < 0.5F && speed < 5)) {
     canGoReverseNow = true;
   } else if (_brakeInput > 0 && rigid && transform().InverseTransformDirection(rigid->velocity()).z > 1) {
     canGoReverseNow = false;

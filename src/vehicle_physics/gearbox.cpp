@@ -14,6 +14,14 @@ namespace {
 constexpr float kLimiterRelease = 0.99F;  // share of the red line below which the limiter lets go
 }
 
+float VehiclePhysics::UpShiftTorqueDivisor(float torque) {
+  if (torque >= 400) return 35;
+  if (torque >= 300) return 40;
+  if (torque >= 200) return 44;
+  if (torque >= 150) return 48;
+  return 10;
+}
+
 void VehiclePhysics::GearBox() {
   if (!automaticGear() || gears.empty()) return;
   const int g = currentGear;
@@ -21,16 +29,7 @@ void VehiclePhysics::GearBox() {
   auto target = [this](int i) { return static_cast<float>(gears[static_cast<std::size_t>(i)].targetSpeedForNextGear); };
 
   if (g < count - 1 && !changingGear && direction == 1) {
-    float k = 10;
-    if (maxEngineTorque >= 400) {
-      k = 35;
-    } else if (maxEngineTorque >= 300) {
-      k = 40;
-    } else if (maxEngineTorque >= 200) {
-      k = 44;
-    } else if (maxEngineTorque >= 150) {
-      k = 48;
-    }
+    const float k = UpShiftTorqueDivisor(maxEngineTorque);
     const float mass = rigid ? rigid->mass() : 0;
     bool shiftUp = false;
     if (driftingNow) {

@@ -31,6 +31,6 @@ class VehicleInputs {
   float _boostInput = 0;
 
  public:
-  ZARVO_JSON_FIELDS(VehicleInputs, _throttleInput, _brakeInput, _handbrakeInput, _clutchInput, _steerInput,
-                    _boostInput, gearInput)
+  ZARVO_JSON_FIELDS(VehicleInputs, _throttleInput, _brakeInput, _handbrakeInput, _clutchInput, _steerInput, _boostInput,
+                    gearInput)
 };

@@ -5,9 +5,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
+#include "vehicle_physics/companions/chase_camera.h"
 #include "vehicle_physics/companions/detachable_part.h"
 #include "vehicle_physics/companions/detachable_trailer.h"
-#include "vehicle_physics/companions/chase_camera.h"
 #include "vehicle_physics/companions/vehicle_physics_scene_manager.h"
 #include "vehicle_physics/vehicle_physics_settings.h"
 #include "vehicle_physics/vehicle_physics_wheel_collider.h"
@@ -33,7 +33,8 @@ engine::Event<VehiclePhysics&, const engine::Collision&>& VehiclePhysics::OnDrav
 }
 
 GlobalVehiclePhysicsSettings& VehiclePhysics::Settings() {
-  if (!_globalVehiclePhysicsSettingsInstance) _globalVehiclePhysicsSettingsInstance = GlobalVehiclePhysicsSettings::Instance();
+  if (!_globalVehiclePhysicsSettingsInstance)
+    _globalVehiclePhysicsSettingsInstance = GlobalVehiclePhysicsSettings::Instance();
   if (!_globalVehiclePhysicsSettingsInstance) {
     // The settings asset is part of the game's content; running without it is a broken build.
     throw std::runtime_error("car-physics settings are missing");
@@ -75,7 +76,7 @@ void VehiclePhysics::Awake() {
   const TransformRef models[] = {FrontLeftWheelTransform, FrontRightWheelTransform, RearLeftWheelTransform,
                                  RearRightWheelTransform};
   const engine::Ref<VehiclePhysicsWheelCollider> slots[] = {FrontLeftWheelCollider, FrontRightWheelCollider,
-                                                             RearLeftWheelCollider, RearRightWheelCollider};
+                                                            RearLeftWheelCollider, RearRightWheelCollider};
   for (int i = 0; i < 4; ++i) {
     if (slots[i]) slots[i]->wheelModel = models[i];
   }
@@ -201,8 +202,8 @@ void VehiclePhysics::OtherVisuals() {
 // --- Each physics step ---
 
 void VehiclePhysics::FixedUpdate() {
-  if (maxEngineTorqueAtRPM != oldMaxTorqueAtRPM || minEngineRPM != oldMinEngineRPM ||
-      maxEngineRPM != oldMaxEngineRPM || (autoGenerateEngineRPMCurve && maxEngineTorque != oldEngineTorque)) {
+  if (maxEngineTorqueAtRPM != oldMaxTorqueAtRPM || minEngineRPM != oldMinEngineRPM || maxEngineRPM != oldMaxEngineRPM ||
+      (autoGenerateEngineRPMCurve && maxEngineTorque != oldEngineTorque)) {
     CreateEngineCurve();
   }
   oldEngineTorque = maxEngineTorque;
@@ -240,6 +241,10 @@ void VehiclePhysics::FixedUpdate() {
     const float yaw = static_cast<float>(direction) * _throttleInput * _steerInput * (1.5F - Clamp01(speed / 100));
     rigid->AddRelativeTorque(Vector3(0, yaw, 0), engine::ForceMode::Acceleration);
   }
-  if (engine::Transform* com = COM.get()) rigid->SetCenterOfMass(transform().InverseTransformPoint(com->position()));
+  if (engine::Transform* com = COM.get()) {
+    // Only a moved marker is written: setting the centre rebuilds the body's shape.
+    const Vector3 local = transform().InverseTransformPoint(com->position());
+    if (glm::length(local - rigid->centerOfMass()) > 1e-5F) rigid->SetCenterOfMass(local);
+  }
   rigid->AddRelativeForce(Vector3(0, -downForce * speed, 0), engine::ForceMode::Force);
 }

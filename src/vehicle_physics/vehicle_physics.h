@@ -77,6 +77,17 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   void KillEngine();
   void KillOrStartEngine();
   void Turbo() {}
+  /// The step work the controller runs in its physics step, in this order.
+  void Engine();
+  void Wheels();
+  void GearBox();
+  void Clutch();
+  void RevLimiter();
+  void NOS();
+  void Fuel();
+  void EngineHeat();
+  /// The torque-dependent divisor k of the drifting up-shift margin.
+  static float UpShiftTorqueDivisor(float maxEngineTorque);
 
   // --- Read-only state ---
   float horsePower() const { return maxEngineTorque * maxEngineRPM / 9549.0F * 1.36F; }
@@ -155,7 +166,7 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   engine::Ref<engine::GameObject> engineSoundSystem;
   engine::AnimationCurve engineTorqueCurve;  // N·m over rpm
   bool autoGenerateEngineRPMCurve = true;
-  float maxEngineTorque = 300;       // N·m
+  float maxEngineTorque = 300;  // N·m
   float maxEngineTorqueAtRPM = 5500;
   float minEngineRPM = 1000;
   float maxEngineRPM = 7000;
@@ -198,8 +209,8 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   bool canGoReverseNow = false;
   float launched = 0;
   bool semiAutomaticGear = false;
-  engine::AudioSource* crashSound = nullptr;
-  engine::AudioSource* windSound = nullptr;
+  engine::Ref<engine::AudioSource> crashSound;
+  engine::Ref<engine::AudioSource> windSound;
   VehicleInputs inputs;
   float _throttleInput = 0, _brakeInput = 0, _steerInput = 0, _clutchInput = 0, _handbrakeInput = 0, _boostInput = 0;
   float _fuelInput = 0;
@@ -218,13 +229,13 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   float minimumVertDistanceForDamagedMesh = 0.002F;
   bool repairNow = false;
   bool repaired = true;
-  float maximumDamage = 0.5F;        // m
-  float minimumCollisionForce = 5;   // m/s
+  float maximumDamage = 0.5F;       // m
+  float minimumCollisionForce = 5;  // m/s
   float damageMultiplier = 1;
   int maximumContactSparkle = 5;
   std::vector<engine::Ref<engine::ParticleSystem>> contactSparkeList;
   engine::Ref<engine::GameObject> allContactParticles;
-  std::vector<DetachablePart*> detachableParts;
+  std::vector<engine::Ref<DetachablePart>> detachableParts;
   engine::Vector3 localVector{0};
   engine::Quaternion rot{1, 0, 0, 0};
   float oldRotation = 0;
@@ -276,6 +287,7 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
+  friend struct VehiclePhysicsProbe;  // tests reach the assists through it
   /// The shared settings, looked up once per car.
   GlobalVehiclePhysicsSettings& Settings();
   float FixedStepLength() const;
@@ -288,16 +300,6 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   void OtherVisuals();
   void CreateAudios();
   engine::Routine SpawnedNotice();
-
-  // Step work (drivetrain.cpp, gearbox.cpp).
-  void Engine();
-  void Wheels();
-  void GearBox();
-  void Clutch();
-  void RevLimiter();
-  void NOS();
-  void Fuel();
-  void EngineHeat();
 
   // Assists (assists.cpp).
   void SteeringAssistance();

@@ -33,7 +33,8 @@ void VehiclePhysicsBase::SetBehavior(VehiclePhysics& car) {
   car.ESPThreshold = p->ESPThreshold;
   car.ESPStrength = p->ESPStrength;
   car.steeringHelper = p->steeringHelper;
-  car.steerHelperLinearVelStrength = GetClampedValue(car.steerHelperLinearVelStrength, p->steerHelperLinearVelStrengthRange);
+  car.steerHelperLinearVelStrength =
+      GetClampedValue(car.steerHelperLinearVelStrength, p->steerHelperLinearVelStrengthRange);
   car.steerHelperAngularVelStrength =
       GetClampedValue(car.steerHelperAngularVelStrength, p->steerHelperAngularVelStrengthRange);
   car.tractionHelper = p->tractionHelper;

@@ -27,8 +27,8 @@ class VehiclePhysicsBase : public engine::Component {
                                              float volume, const std::string& audioClip, bool loop, bool playNow,
                                              bool destroyAfterFinished);
   static engine::AudioSource* NewAudioSource(engine::GameObject& go, const std::string& audioName, float minDistance,
-                                             float maxDistance, float volume, const std::string& audioClip,
-                                             bool loop, bool playNow, bool destroyAfterFinished);
+                                             float maxDistance, float volume, const std::string& audioClip, bool loop,
+                                             bool playNow, bool destroyAfterFinished);
   static engine::AudioSource* NewAudioSource(const std::string& audioMixer, engine::GameObject& go,
                                              engine::Vector3 localPosition, const std::string& audioName,
                                              float minDistance, float maxDistance, float volume,

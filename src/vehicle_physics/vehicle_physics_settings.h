@@ -29,10 +29,10 @@ struct VehiclePhysicsConfig {
   engine::Vector2 tractionHelperStrengthRange{0, 1};
   bool angularDragHelper = false;
   engine::Vector2 angularDragHelperStrengthRange{0, 1};
-  engine::Vector2 maxSteerAngleRange{10, 90};              // degrees
+  engine::Vector2 maxSteerAngleRange{10, 90};  // degrees
   bool counterSteering = true;
   engine::Vector2 counterSteeringRange{0, 1};
-  engine::Vector2 highSpeedSteerAngleRange{1, 90};         // degrees
+  engine::Vector2 highSpeedSteerAngleRange{1, 90};           // degrees
   engine::Vector2 highSpeedSteerAngleAtSpeedRange{20, 500};  // km/h
   bool limitSteering = true;
   float forwardExtremumSlip = 0.4F;
@@ -54,15 +54,14 @@ struct VehiclePhysicsConfig {
   float rigidbodyAngularDrag = 0.5F;  // per second
 
   ZARVO_JSON_FIELDS(VehiclePhysicsConfig, behaviorName, ABS, ABSThreshold, TCS, TCSStrength, ESP, ESPThreshold,
-                    ESPStrength, steeringHelper, steerHelperLinearVelStrengthRange,
-                    steerHelperAngularVelStrengthRange, tractionHelper, tractionHelperStrengthRange,
-                    angularDragHelper, angularDragHelperStrengthRange, maxSteerAngleRange, counterSteering,
-                    counterSteeringRange, highSpeedSteerAngleRange, highSpeedSteerAngleAtSpeedRange, limitSteering,
-                    forwardExtremumSlip, forwardExtremumValue, forwardAsymptoteSlip, forwardAsymptoteValue,
-                    sidewaysExtremumSlip, sidewaysExtremumValue, sidewaysAsymptoteSlip, sidewaysAsymptoteValue,
-                    applyExternalWheelFrictions, applyRelativeTorque, useRelativeBrakeForce, relativeBrakeForce,
-                    wheelTorqueFactor, overrideRigidbodyDrag, rigidbodyDrag, overrideRigidbodyAngularDrag,
-                    rigidbodyAngularDrag)
+                    ESPStrength, steeringHelper, steerHelperLinearVelStrengthRange, steerHelperAngularVelStrengthRange,
+                    tractionHelper, tractionHelperStrengthRange, angularDragHelper, angularDragHelperStrengthRange,
+                    maxSteerAngleRange, counterSteering, counterSteeringRange, highSpeedSteerAngleRange,
+                    highSpeedSteerAngleAtSpeedRange, limitSteering, forwardExtremumSlip, forwardExtremumValue,
+                    forwardAsymptoteSlip, forwardAsymptoteValue, sidewaysExtremumSlip, sidewaysExtremumValue,
+                    sidewaysAsymptoteSlip, sidewaysAsymptoteValue, applyExternalWheelFrictions, applyRelativeTorque,
+                    useRelativeBrakeForce, relativeBrakeForce, wheelTorqueFactor, overrideRigidbodyDrag, rigidbodyDrag,
+                    overrideRigidbodyAngularDrag, rigidbodyAngularDrag)
 };
 
 enum class Units { KMH = 0, MPH = 1 };
@@ -77,8 +76,8 @@ class GlobalVehiclePhysicsSettings {
   VehiclePhysicsConfig* SelectedVehiclePhysicsConfig();
 
   bool overrideFixedTimeStep = true;
-  float fixedTimeStep = 0.02F;     // s
-  float maxAngularVelocity = 6;    // rad/s
+  float fixedTimeStep = 0.02F;   // s
+  float maxAngularVelocity = 6;  // rad/s
   bool useFixedWheelColliders = true;
   bool useTelemetry = false;
   bool overrideBehavior = true;
@@ -117,9 +116,9 @@ struct GroundMaterialFrictions {
   std::string groundMaterial;  // physic-material name that identifies the surface
   float forwardStiffness = 1;
   float sidewaysStiffness = 1;
-  float slip = 0.25F;   // slip above which the tyre squeals, marks and smokes
-  float damp = 1;       // wheel damping rate
-  float volume = 1;     // skid sound volume
+  float slip = 0.25F;  // slip above which the tyre squeals, marks and smokes
+  float damp = 1;      // wheel damping rate
+  float volume = 1;    // skid sound volume
   std::string groundParticles;
   std::string groundSound;
   std::string skidmark;
@@ -136,7 +135,7 @@ struct SplatmapIndexes {
 };
 
 struct TerrainFrictions {
-  std::string groundMaterial;  // the terrain collider's physic material
+  std::string groundMaterial;                    // the terrain collider's physic material
   std::vector<SplatmapIndexes> splatmapIndexes;  // one per texture layer, in layer order
   ZARVO_JSON_FIELDS(TerrainFrictions, groundMaterial, splatmapIndexes)
 };

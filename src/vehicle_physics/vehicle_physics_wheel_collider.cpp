@@ -14,8 +14,8 @@ using engine::Clamp01;
 using engine::Vector3;
 
 namespace {
-constexpr float kNarrowGeometry = 20.695452F;   // Ackermann split: with these the inner wheel turns
-constexpr float kWideGeometry = 25.906507F;  // 1.15299 x the lock and the outer 0.92107 x
+constexpr float kNarrowGeometry = 20.695452F;  // Ackermann split: with these the inner wheel turns
+constexpr float kWideGeometry = 25.906507F;    // 1.15299 x the lock and the outer 0.92107 x
 }  // namespace
 
 // --- Lookups ---
@@ -101,9 +101,8 @@ void VehiclePhysicsWheelCollider::CheckBehavior() {
   if (const VehiclePhysicsConfig* p = Settings().SelectedVehiclePhysicsConfig()) {
     forwardFrictionCurve = SetFrictionCurves(forwardFrictionCurve, p->forwardExtremumSlip, p->forwardExtremumValue,
                                              p->forwardAsymptoteSlip, p->forwardAsymptoteValue);
-    sidewaysFrictionCurve = SetFrictionCurves(sidewaysFrictionCurve, p->sidewaysExtremumSlip,
-                                              p->sidewaysExtremumValue, p->sidewaysAsymptoteSlip,
-                                              p->sidewaysAsymptoteValue);
+    sidewaysFrictionCurve = SetFrictionCurves(sidewaysFrictionCurve, p->sidewaysExtremumSlip, p->sidewaysExtremumValue,
+                                              p->sidewaysAsymptoteSlip, p->sidewaysAsymptoteValue);
   }
   c.forwardFriction = forwardFrictionCurve;
   c.sidewaysFriction = sidewaysFrictionCurve;
@@ -132,9 +131,15 @@ void VehiclePhysicsWheelCollider::FixedUpdate() {
     const bool rear = this == car->RearLeftWheelCollider.get() || this == car->RearRightWheelCollider.get();
     switch (car->wheelTypeChoise) {
       case VehiclePhysics::WheelType::AWD:
-      case VehiclePhysics::WheelType::BIASED: canPower = true; break;
-      case VehiclePhysics::WheelType::FWD: canPower = front; break;
-      case VehiclePhysics::WheelType::RWD: canPower = rear; break;
+      case VehiclePhysics::WheelType::BIASED:
+        canPower = true;
+        break;
+      case VehiclePhysics::WheelType::FWD:
+        canPower = front;
+        break;
+      case VehiclePhysics::WheelType::RWD:
+        canPower = rear;
+        break;
     }
   }
   Frictions();
@@ -183,9 +188,10 @@ int VehiclePhysicsWheelCollider::GetGroundMaterialIndex() {
     ConvertToSplatMapCoordinate(transform().position(), x, z);
     const int layers = static_cast<int>(mNumTextures);
     for (int i = 0; i < layers; ++i) {
-      const std::size_t cell = (static_cast<std::size_t>(z) * static_cast<std::size_t>(alphamapWidth) +
-                                static_cast<std::size_t>(x)) * static_cast<std::size_t>(layers) +
-                               static_cast<std::size_t>(i);
+      const std::size_t cell =
+          (static_cast<std::size_t>(z) * static_cast<std::size_t>(alphamapWidth) + static_cast<std::size_t>(x)) *
+              static_cast<std::size_t>(layers) +
+          static_cast<std::size_t>(i);
       if (cell < mSplatmapData.size() && mSplatmapData[cell] > 0) result = i;
     }
     if (result >= 0 && result < static_cast<int>(terrain.splatmapIndexes.size())) {
@@ -206,7 +212,8 @@ void VehiclePhysicsWheelCollider::GetTerrainData() {
   alphamapHeight = data.alphamapHeight;
   mSplatmapData = data.alphamaps;
   const int cells = alphamapWidth * alphamapHeight;
-  mNumTextures = cells > 0 ? static_cast<float>(static_cast<int>(mSplatmapData.size()) / cells) : 0;
+  const int layers = cells > 0 ? static_cast<int>(mSplatmapData.size()) / cells : 0;  // whole layers only
+  mNumTextures = static_cast<float>(layers);
 }
 
 void VehiclePhysicsWheelCollider::ConvertToSplatMapCoordinate(Vector3 worldPosition, int& x, int& z) const {
@@ -273,12 +280,12 @@ void VehiclePhysicsWheelCollider::ApplyMotorTorque(float torque) {
     }
   }
   if (car) {
-    const float gearTop = car->gears.empty()
-                              ? 0
-                              : static_cast<float>(car->gears[static_cast<std::size_t>(Clamp(
-                                                                  car->currentGear, 0,
-                                                                  static_cast<int>(car->gears.size()) - 1))]
-                                                       .maxSpeed);
+    const float gearTop =
+        car->gears.empty()
+            ? 0
+            : static_cast<float>(car->gears[static_cast<std::size_t>(
+                                                Clamp(car->currentGear, 0, static_cast<int>(car->gears.size()) - 1))]
+                                     .maxSpeed);
     if (car->speed > car->maxspeed || (car->speed > gearTop && car->engineRPM > car->maxEngineRPM) ||
         !car->engineRunning) {
       torque = 0;

@@ -49,17 +49,17 @@ class VehiclePhysicsWheelCollider : public VehiclePhysicsBase {
   bool canHandbrake = false;
   float handbrakeMultiplier = 1;
   bool isFrontAxis = false;
-  float width = 0.275F;        // m of skid mark
-  float wheelRPM2Speed = 0;    // km/h of tyre surface, never negative
+  float width = 0.275F;                   // m of skid mark
+  float wheelRPM2Speed = 0;               // km/h of tyre surface, never negative
   float camber = 0, caster = 0, toe = 0;  // degrees
   float damagedCamber = 0, damagedCaster = 0, damagedToe = 0;
-  Skidmarks* skidmarksManager = nullptr;
+  engine::Ref<Skidmarks> skidmarksManager;
   int lastSkidmark = -1;
   float wheelSlipAmountForward = 0;
   float wheelSlipAmountSideways = 0;
   float totalSlip = 0;
   WheelFrictionCurve forwardFrictionCurve, sidewaysFrictionCurve;
-  engine::AudioSource* audioSource = nullptr;
+  engine::Ref<engine::AudioSource> audioSource;
   std::string audioClip;
   float audioVolume = 1;
   int groundIndex = 0;
@@ -87,6 +87,7 @@ class VehiclePhysicsWheelCollider : public VehiclePhysicsBase {
   void FixedUpdate() override;
 
  private:
+  friend struct VehiclePhysicsProbe;
   GlobalVehiclePhysicsSettings& Settings();
   VehiclePhysicsGroundMaterials& GroundMaterials();
   const GroundMaterialFrictions& Entry() const;

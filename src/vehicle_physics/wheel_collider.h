@@ -15,16 +15,16 @@ class WheelSolverHost;
 
 /// The spring of a suspension.
 struct JointSpring {
-  float spring = 35000;        // N/m
-  float damper = 4500;         // N·s/m
+  float spring = 35000;         // N/m
+  float damper = 4500;          // N·s/m
   float targetPosition = 0.5F;  // 0 (fully extended) to 1 (fully compressed): where the car rests
 };
 
 /// A wheel's last ground contact.
 struct WheelHit {
-  engine::Vector3 point{0};          // world
-  engine::Vector3 normal{0};         // world, zero while airborne
-  engine::Vector3 forwardDir{0};     // steered heading in the contact plane
+  engine::Vector3 point{0};       // world
+  engine::Vector3 normal{0};      // world, zero while airborne
+  engine::Vector3 forwardDir{0};  // steered heading in the contact plane
   engine::Vector3 sidewaysDir{0};
   engine::Ref<engine::Collider> collider;
   engine::PhysicMaterialPtr material;
@@ -41,7 +41,7 @@ class WheelCollider : public engine::Component {
   float suspensionDistance = 0.2F;  // m of travel
   float forceAppPointDistance = 0;  // m; kept for authoring, the push acts at the contact
   JointSpring suspensionSpring{50000, 2500, 0.5F};
-  engine::Vector3 center{0};        // local offset of the hub at full compression
+  engine::Vector3 center{0};  // local offset of the hub at full compression
   WheelFrictionCurve forwardFriction{0.4F, 1, 0.8F, 0.5F, 1};
   WheelFrictionCurve sidewaysFriction{0.2F, 1, 0.5F, 0.75F, 1};
   float motorTorque = 0;  // N·m
@@ -70,6 +70,7 @@ class WheelCollider : public engine::Component {
 
  private:
   friend class WheelSolverHost;
+  friend struct VehiclePhysicsProbe;
 
   bool _grounded = false;
   WheelHit _hit;

@@ -21,8 +21,8 @@ void VehiclePhysicsWheelCollider::CreateEffects() {
   VehiclePhysics* car = carController();
   GlobalVehiclePhysicsSettings& settings = Settings();
   engine::GameObject& owner = car ? car->gameObject() : gameObject();
-  audioSource = NewAudioSource(settings.audioMixer, owner, "Skid Sound AudioSource", 5, 50, 0, audioClip, true, true,
-                               false);
+  audioSource =
+      NewAudioSource(settings.audioMixer, owner, "Skid Sound AudioSource", 5, 50, 0, audioClip, true, true, false);
   if (audioSource) audioSource->transform().SetPosition(transform().position());
 
   if (settings.dontUseAnyParticleEffects) return;
@@ -110,7 +110,7 @@ void VehiclePhysicsWheelCollider::SkidMarks() {
 }
 
 void VehiclePhysicsWheelCollider::Audio() {
-  engine::AudioSource* source = audioSource;
+  engine::AudioSource* source = audioSource.get();
   if (!source) return;
   engine::Rigidbody* body = rigid();
   const float carSpeed = body ? glm::length(body->velocity()) : 0;

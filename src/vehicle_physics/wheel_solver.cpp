@@ -6,8 +6,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kMinSlipSpeed = 4;       // m/s: below this, slip is measured against a fixed speed
-constexpr float kStaticGripSpeed = 1;    // m/s: below this, grip rises toward the extremum
+constexpr float kMinSlipSpeed = 4;     // m/s: below this, slip is measured against a fixed speed
+constexpr float kStaticGripSpeed = 1;  // m/s: below this, grip rises toward the extremum
 
 struct Solver {
   WheelSolverBody& body;

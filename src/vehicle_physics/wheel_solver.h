@@ -9,36 +9,36 @@
 
 /// The body as the wheels see it during one step. Velocities are a copy that the solver advances.
 struct WheelSolverBody {
-  engine::Vector3 velocity{0};         // m/s
-  engine::Vector3 angularVelocity{0};  // rad/s, world axes
-  engine::Vector3 centerOfMass{0};     // world
-  float inverseMass = 0;               // 1/kg
-  glm::mat3 inverseInertia{0};         // world axes
+  engine::Vector3 velocity{0};            // m/s
+  engine::Vector3 angularVelocity{0};     // rad/s, world axes
+  engine::Vector3 centerOfMass{0};        // world
+  float inverseMass = 0;                  // 1/kg
+  glm::mat3 inverseInertia{0};            // world axes
   engine::Vector3 gravity{0, -9.81F, 0};  // m/s²
-  engine::Vector3 pendingForce{0};     // N, added by others this step
-  engine::Vector3 pendingTorque{0};    // N·m
+  engine::Vector3 pendingForce{0};        // N, added by others this step
+  engine::Vector3 pendingTorque{0};       // N·m
 };
 
 /// One wheel: what its ray found, its set-up, its spin state, and what the solve measured.
 struct WheelSolverWheel {
   // Contact, from this step's ray cast.
   bool grounded = false;
-  engine::Vector3 point{0};    // contact point, world
+  engine::Vector3 point{0};  // contact point, world
   engine::Vector3 normal{0, 1, 0};
   engine::Vector3 forward{0, 0, 1};  // steered wheel heading, world, in the contact plane
   engine::Vector3 right{1, 0, 0};
-  float length = 0;        // m from full compression; advanced by the solve
+  float length = 0;  // m from full compression; advanced by the solve
   // Set-up.
-  float travel = 0.2F;     // m
-  float rest = 0.1F;       // m: length where the spring carries the sprung mass
-  float spring = 50000;    // N/m
-  float damper = 2500;     // N·s/m
-  float sprungMass = 300;  // kg
-  float radius = 0.33F;    // m
-  float inertia = 1;       // kg·m²
+  float travel = 0.2F;       // m
+  float rest = 0.1F;         // m: length where the spring carries the sprung mass
+  float spring = 50000;      // N/m
+  float damper = 2500;       // N·s/m
+  float sprungMass = 300;    // kg
+  float radius = 0.33F;      // m
+  float inertia = 1;         // kg·m²
   float dampingRate = 0.5F;  // N·m·s
-  float motorTorque = 0;   // N·m
-  float brakeTorque = 0;   // N·m
+  float motorTorque = 0;     // N·m
+  float brakeTorque = 0;     // N·m
   WheelFrictionCurve forwardFriction;
   WheelFrictionCurve sidewaysFriction;
   // Carried between steps.

@@ -12,8 +12,8 @@ using engine::Vector3;
 
 namespace {
 /// Wheels see the world but not cars, their own body included.
-constexpr std::uint32_t kGroundMask =
-    ~(engine::LayerMask::Of(engine::PhysicsWorld::kCarLayerA) | engine::LayerMask::Of(engine::PhysicsWorld::kCarLayerB));
+constexpr std::uint32_t kGroundMask = ~(engine::LayerMask::Of(engine::PhysicsWorld::kCarLayerA) |
+                                        engine::LayerMask::Of(engine::PhysicsWorld::kCarLayerB));
 }  // namespace
 
 WheelSolverHost* WheelSolverHost::For(WheelCollider& wheel) {
@@ -59,8 +59,8 @@ void WheelSolverHost::ShareSprungMass() {
   const Vector3 lambda = solvable ? glm::inverse(aat) * Vector3(mass, 0, 0) : Vector3(0);
   for (WheelCollider* w : _wheels) {
     const Vector3 p = t.InverseTransformPoint(w->transform().TransformPoint(w->center)) - com;
-    w->_sprungMass = solvable ? std::max(0.0F, glm::dot(Vector3(1, p.x, p.z), lambda))
-                              : mass / static_cast<float>(_wheels.size());
+    w->_sprungMass =
+        solvable ? std::max(0.0F, glm::dot(Vector3(1, p.x, p.z), lambda)) : mass / static_cast<float>(_wheels.size());
   }
 }
 

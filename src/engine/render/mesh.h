@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/math/math.h"
-#include "engine/render/bounds.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/mesh_filter.h"
+#include "engine/render/world_bounds.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -47,8 +48,8 @@ void MeshRenderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials
 
 Bounds MeshRenderer::bounds() const {
   const auto* filter = GetComponent<MeshFilter>();
-  if (!filter || !filter->sharedMesh()) return {transform().position(), Vector3{0}};
-  return filter->sharedMesh()->bounds().Transformed(transform().localToWorldMatrix());
+  if (!filter || !filter->sharedMesh()) return Bounds(transform().position(), Vector3{0});
+  return WorldBounds(filter->sharedMesh()->bounds(), transform().localToWorldMatrix());
 }
 
 }  // namespace engine

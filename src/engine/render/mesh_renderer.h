@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/bounds.h"
+#include "engine/math/bounds.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/math/curve.h"
 #include "engine/math/math.h"
-#include "engine/render/bounds.h"
 #include "engine/scene/component.h"
 
 namespace engine {

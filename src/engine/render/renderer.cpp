@@ -19,6 +19,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/shadow_view.h"
+#include "engine/render/world_bounds.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 
@@ -379,7 +380,7 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
       if (!filter || !filter->sharedMesh() || r->sharedMaterials().empty()) continue;
       const Mesh& mesh = *filter->sharedMesh();
       const Matrix4 model = r->transform().localToWorldMatrix();
-      const Bounds world = mesh.bounds().Transformed(model);
+      const Bounds world = WorldBounds(mesh.bounds(), model);
       const float distance = DistanceTo(world, frame.cameraPos);
       const float limit = r->drawDistance > 0 ? std::min(r->drawDistance, camera->farClipPlane) : drawLimit;
       const bool visible = distance <= limit && frustum.Intersects(world);

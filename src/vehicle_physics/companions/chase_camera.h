@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-class Collision;
+struct Collision;
 }
 class VehiclePhysics;
 
@@ -41,9 +41,9 @@ class ChaseCamera : public engine::Component {
 
   engine::Ref<VehiclePhysics> _target;
   bool _explicitTarget = false;
-  float _yaw = 0;      // degrees, smoothed heading
-  float _height = 0;   // m, smoothed
-  float _tilt = 0;     // degrees
-  float _shake = 0;    // m, decays
+  float _yaw = 0;     // degrees, smoothed heading
+  float _height = 0;  // m, smoothed
+  float _tilt = 0;    // degrees
+  float _shake = 0;   // m, decays
   bool _placed = false;
 };

@@ -10,9 +10,9 @@ struct Collision;
 
 class DetachablePart : public engine::Component {
  public:
-  float strength = 25;        // m/s of accumulated impact it survives
-  float reach = 1.2F;         // m: hits farther from the part do not touch it
-  float mass = 8;             // kg once loose
+  float strength = 25;                     // m/s of accumulated impact it survives
+  float reach = 1.2F;                      // m: hits farther from the part do not touch it
+  float mass = 8;                          // kg once loose
   engine::Vector3 size{0.6F, 0.2F, 0.2F};  // m: its loose collision box
 
   /// Takes a hit on the car; the part detaches when its damage reaches its strength.

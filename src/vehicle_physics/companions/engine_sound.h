@@ -14,10 +14,10 @@ class VehiclePhysics;
 class EngineSound : public engine::Component {
  public:
   int cylinders = 4;
-  float volume = 0.6F;        // at full throttle
-  float idleVolume = 0.35F;   // share of `volume` with the throttle shut
-  float minDistance = 3;      // m
-  float maxDistance = 60;     // m
+  float volume = 0.6F;       // at full throttle
+  float idleVolume = 0.35F;  // share of `volume` with the throttle shut
+  float minDistance = 3;     // m
+  float maxDistance = 60;    // m
 
   float currentRpm() const { return _rpm; }
 

@@ -29,7 +29,10 @@ int Skidmarks::segmentCount(int groundIndex) const {
 Skidmarks::Strip& Skidmarks::StripFor(int groundIndex) {
   if (groundIndex >= static_cast<int>(_strips.size())) _strips.resize(static_cast<std::size_t>(groundIndex) + 1);
   Strip& strip = _strips[static_cast<std::size_t>(groundIndex)];
-  if (strip.segments.empty()) strip.segments.resize(kMaxSegments);
+  if (strip.segments.empty()) {
+    strip.segments.resize(kMaxSegments);
+    strip.chunks.resize(kMaxSegments / kChunkSegments);
+  }
   return strip;
 }
 
@@ -65,56 +68,65 @@ int Skidmarks::AddSkidMark(Vector3 point, Vector3 normal, float intensity, int l
   slot = s;
   strip.next = (strip.next + 1) % kMaxSegments;
   strip.count = std::min(strip.count + 1, kMaxSegments);
-  strip.dirty = true;
+  strip.chunks[static_cast<std::size_t>(index / kChunkSegments)].dirty = true;
   return index;
 }
 
 void Skidmarks::LateUpdate() {
   for (std::size_t i = 0; i < _strips.size(); ++i) {
-    if (_strips[i].dirty) Rebuild(_strips[i], static_cast<int>(i));
+    Strip& strip = _strips[i];
+    for (std::size_t c = 0; c < strip.chunks.size(); ++c) {
+      if (strip.chunks[c].dirty) Rebuild(strip, static_cast<int>(i), static_cast<int>(c));
+    }
   }
 }
 
-void Skidmarks::Rebuild(Strip& strip, int groundIndex) {
-  strip.dirty = false;
-  if (!strip.mesh) {
-    strip.mesh = std::make_shared<engine::Mesh>("Skidmarks");
-    engine::GameObject& go = engine::CreateGameObject("Skidmarks " + std::to_string(groundIndex));
-    go.transform().SetParent(&transform(), false);
-    go.AddComponent<engine::MeshFilter>().SetMesh(strip.mesh);
-    auto& renderer = go.AddComponent<engine::MeshRenderer>();
-    renderer.shadowCastingMode = engine::ShadowCastingMode::Off;
-    auto material = std::make_shared<engine::Material>("Unlit");
-    material->name = "Skidmark";
+void Skidmarks::Rebuild(Strip& strip, int groundIndex, int chunkIndex) {
+  Chunk& chunk = strip.chunks[static_cast<std::size_t>(chunkIndex)];
+  chunk.dirty = false;
+  if (!strip.material) {
+    strip.material = std::make_shared<engine::Material>("Unlit");
+    strip.material->name = "Skidmark";
     engine::Color color{0.05F, 0.05F, 0.05F, 0.8F};
     if (const auto* table = VehiclePhysicsGroundMaterials::Instance();
         table && groundIndex < static_cast<int>(table->frictions.size())) {
       color = table->frictions[static_cast<std::size_t>(groundIndex)].skidmarkColor;
     }
-    material->SetColor(color);
-    renderer.SetSharedMaterial(material);
-    strip.holder = &go;
+    strip.material->SetColor(color);
   }
-  strip.vertices.clear();
-  strip.normals.clear();
-  strip.colors.clear();
-  strip.triangles.clear();
-  for (const Segment& s : strip.segments) {
+  if (!chunk.mesh) {
+    chunk.mesh = std::make_shared<engine::Mesh>("Skidmarks");
+    engine::GameObject& go = engine::CreateGameObject("Skidmarks " + std::to_string(groundIndex));
+    go.transform().SetParent(&transform(), false);
+    go.AddComponent<engine::MeshFilter>().SetMesh(chunk.mesh);
+    auto& renderer = go.AddComponent<engine::MeshRenderer>();
+    renderer.shadowCastingMode = engine::ShadowCastingMode::Off;
+    renderer.SetSharedMaterial(strip.material);
+    chunk.holder = &go;
+  }
+  _vertices.clear();
+  _normals.clear();
+  _colors.clear();
+  _triangles.clear();
+  const std::size_t first = static_cast<std::size_t>(chunkIndex) * kChunkSegments;
+  for (std::size_t k = first; k < first + kChunkSegments; ++k) {
+    const Segment& s = strip.segments[k];
     if (s.previous < 0) continue;
     const Segment& p = strip.segments[static_cast<std::size_t>(s.previous)];
     if (p.generation != s.previousGeneration) continue;
-    const auto base = static_cast<std::uint32_t>(strip.vertices.size());
-    for (const Vector3& v : {p.left, p.right, s.left, s.right}) strip.vertices.push_back(v);
-    for (int k = 0; k < 4; ++k) strip.normals.push_back(s.normal);
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    for (const Vector3& v : {p.left, p.right, s.left, s.right}) _vertices.push_back(v);
+    for (int n = 0; n < 4; ++n) _normals.push_back(s.normal);
     const engine::Color faded{1, 1, 1, p.intensity};
     const engine::Color full{1, 1, 1, s.intensity};
-    for (const engine::Color& c : {faded, faded, full, full}) strip.colors.push_back(c);
-    for (std::uint32_t k : {0U, 2U, 1U, 1U, 2U, 3U}) strip.triangles.push_back(base + k);
+    for (const engine::Color& c : {faded, faded, full, full}) _colors.push_back(c);
+    for (std::uint32_t n : {0U, 2U, 1U, 1U, 2U, 3U}) _triangles.push_back(base + n);
   }
-  strip.mesh->Clear();
-  strip.mesh->SetVertices(strip.vertices);
-  strip.mesh->SetNormals(strip.normals);
-  strip.mesh->SetColors(strip.colors);
-  strip.mesh->SetTriangles(strip.triangles);
-  strip.mesh->RecalculateBounds();
+  engine::Mesh& mesh = *chunk.mesh;
+  mesh.Clear();
+  mesh.SetVertices(_vertices);
+  mesh.SetNormals(_normals);
+  mesh.SetColors(_colors);
+  mesh.SetTriangles(_triangles);
+  mesh.RecalculateBounds();
 }

@@ -8,8 +8,9 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Material;
 class Mesh;
-}
+}  // namespace engine
 
 class Skidmarks : public engine::Component {
  public:
@@ -22,8 +23,8 @@ class Skidmarks : public engine::Component {
   int AddSkidMark(engine::Vector3 point, engine::Vector3 normal, float intensity, int lastIndex, int groundIndex,
                   float width);
 
-  static constexpr int kMaxSegments = 1024;  // per ground material
-  static constexpr float kLift = 0.02F;      // m above the road, so marks never flicker into it
+  static constexpr int kMaxSegments = 1024;          // per ground material
+  static constexpr float kLift = 0.02F;              // m above the road, so marks never flicker into it
   static constexpr float kMinSegmentLength = 0.25F;  // m; shorter steps extend the last segment's end instead
 
   int segmentCount(int groundIndex) const;
@@ -41,21 +42,27 @@ class Skidmarks : public engine::Component {
     std::uint32_t generation = 0;          // grows each time the slot is reused
     std::uint32_t previousGeneration = 0;  // the previous slot's generation when this one was laid
   };
-  struct Strip {
-    std::vector<Segment> segments;
-    int next = 0;
-    int count = 0;
+  /// A run of slots drawn as one mesh, so a new segment rebuilds only its own chunk.
+  struct Chunk {
     bool dirty = false;
     std::shared_ptr<engine::Mesh> mesh;
     engine::Ref<engine::GameObject> holder;
-    // Scratch kept so that rebuilding the mesh reuses its memory.
-    std::vector<engine::Vector3> vertices, normals;
-    std::vector<engine::Color> colors;
-    std::vector<std::uint32_t> triangles;
   };
+  struct Strip {
+    std::vector<Segment> segments;
+    std::vector<Chunk> chunks;
+    int next = 0;
+    int count = 0;
+    std::shared_ptr<engine::Material> material;
+  };
+  static constexpr int kChunkSegments = 64;
   Strip& StripFor(int groundIndex);
-  void Rebuild(Strip& strip, int groundIndex);
+  void Rebuild(Strip& strip, int groundIndex, int chunk);
 
   std::vector<Strip> _strips;
   int _lastGroundIndex = -1;
+  // Scratch kept so that rebuilding a chunk reuses its memory.
+  std::vector<engine::Vector3> _vertices, _normals;
+  std::vector<engine::Color> _colors;
+  std::vector<std::uint32_t> _triangles;
 };

@@ -216,15 +216,15 @@ TEST(Host, ClipboardRoundTrip) {
 }
 
 TEST(FrameLimiter, HoldsTheFrameRate) {
-  FrameLimiter limiter;
-  limiter.Wait(100);
   const auto start = std::chrono::steady_clock::now();
+  FrameLimiter limiter;
   double total = 0;
   for (int i = 0; i < 10; ++i) total += limiter.Wait(100);
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  // Never faster than the cap (the upper side depends on the machine and is not tested).
-  EXPECT_GE(elapsed, 0.095);
-  EXPECT_NEAR(total, elapsed, 0.02);
+  // Frames keep to a fixed schedule from the start: never faster than the cap on the whole (a late frame is made up
+  // by the next ones; the upper side depends on the machine and is not tested).
+  EXPECT_GE(elapsed, 0.1);
+  EXPECT_NEAR(total, elapsed, 0.01);
 }
 
 TEST(HostModule, PumpsIntoTheSinkAndQuitsTheApplication) {

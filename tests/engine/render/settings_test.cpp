@@ -6,7 +6,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
-#include "engine/render/terrain.h"
+#include "engine/render/terrain_look.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "support/test_app.h"
@@ -66,7 +66,7 @@ TEST_F(Settings, CameraProjectsAndCastsRaysConsistently) {
   EXPECT_GT(right.x, 400);
 }
 
-TEST_F(Settings, TerrainHeightsAndSplatWeights) {
+TEST_F(Settings, TerrainLookFollowsItsData) {
   TerrainData data;
   data.size = {100, 20, 50};
   data.heightmapResolution = 3;
@@ -75,25 +75,23 @@ TEST_F(Settings, TerrainHeightsAndSplatWeights) {
   data.alphamapHeight = 2;
   data.alphamapLayers = 2;
   data.alphamaps = {1, 0, 0, 1, 0.25F, 0.75F, 0, 1};  // (z, x, layer)
-  GameObject& go = CreateGameObject("Terrain");
-  go.transform().SetPosition({-50, 3, 0});
-  go.AddComponent<Terrain>().SetTerrainData(data);
-  ASSERT_EQ(Terrain::activeTerrain(), go.GetComponent<Terrain>());
-  EXPECT_FLOAT_EQ(Terrain::activeTerrain()->SampleHeight({0, 0, 25}), 3 + 10);  // the middle sample, 0.5 × 20 m
-  EXPECT_FLOAT_EQ(Terrain::activeTerrain()->SampleHeight({50, 0, 50}), 3 + 20);
-  EXPECT_FLOAT_EQ(data.GetAlphamap(1, 0, 1), 1);
-  EXPECT_FLOAT_EQ(data.GetAlphamap(0, 1, 1), 0.75F);
 
-  const auto splat = BuildSplatTexture(data);
+  const auto mesh = TerrainLook::BuildMesh(data);
+  ASSERT_EQ(mesh->vertexCount(), 9);
+  EXPECT_EQ(mesh->vertices()[4], Vector3(50, 10, 25));  // the middle sample, 0.5 × 20 m
+  EXPECT_NEAR(mesh->bounds().max().y, 20, 1e-4);
+  EXPECT_EQ(mesh->bounds().max(), Vector3(100, 20, 50));
+  for (const auto& n : mesh->normals()) EXPECT_GT(n.y, 0);       // the surface faces up
+  EXPECT_EQ(TerrainLook::BuildMesh(data, 2)->vertexCount(), 4);  // every other sample
+
+  const auto splat = TerrainLook::BuildSplatTexture(data);
   EXPECT_EQ(splat->width(), 2);
   EXPECT_NEAR(splat->GetPixel(0, 1).g, 0.75F, 1.0F / 255);
-  const auto mesh = BuildTerrainMesh(data);
-  EXPECT_EQ(mesh->vertexCount(), 9);
-  EXPECT_NEAR(mesh->bounds().max().y, 20, 1e-4);
-  for (const auto& n : mesh->normals()) EXPECT_GT(n.y, 0);  // the surface faces up
+  EXPECT_NEAR(splat->GetPixel(1, 0).r, 0, 1.0F / 255);
 
-  go.SetActive(false);
-  EXPECT_EQ(Terrain::activeTerrain(), nullptr);
+  // No heights at all: a flat sheet of the terrain's size.
+  TerrainData flat;
+  EXPECT_EQ(TerrainLook::BuildMesh(flat)->bounds().size(), Vector3(100, 0, 100));
 }
 
 }  // namespace

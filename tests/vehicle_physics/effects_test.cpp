@@ -1,0 +1,226 @@
+// What a crash and a slide show and sound like, and the chase camera following a car.
+#include <gtest/gtest.h>
+
+#include "car_fixture.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "render_probe.h"
+#include "vehicle_physics/companions/chase_camera.h"
+#include "vehicle_physics/companions/detachable_trailer.h"
+#include "vehicle_physics/companions/engine_sound.h"
+#include "vehicle_physics/companions/skidmarks.h"
+#include "vehicle_physics/companions/vehicle_physics_scene_manager.h"
+#include "vehicle_physics/vehicle_physics_wheel_collider.h"
+
+using car_testing::CarWorld;
+
+namespace {
+int PlayingSources(engine::GameObject& car, const std::string& name) {
+  int n = 0;
+  for (engine::AudioSource* s : car.GetComponentsInChildren<engine::AudioSource>(true)) {
+    if (s->gameObject().name() == name && s->isPlaying()) ++n;
+  }
+  return n;
+}
+}  // namespace
+
+TEST(Effects, ACrashDentsTheBodySparksSoundsAndRaisesThePlayerEvent) {
+  CarWorld world;
+  world.AddGround();
+  world.AddBarrier(40, 2.0F);
+  VehiclePhysics& car = world.SpawnCar(0);
+  world.Run(0.5);
+  VehiclePhysicsSceneManager::RegisterPlayer(&car);
+  ASSERT_FALSE(car.deformableMeshFilters.empty());
+  ASSERT_EQ(car.contactSparkeList.size(), 5U);
+  int events = 0;
+  float eventSpeed = 0;
+  engine::Lifetime listener;
+  VehiclePhysics::OnDravikPlayerCollision().Add(listener, [&](VehiclePhysics& c, const engine::Collision& hit) {
+    if (&c == &car) ++events;
+    eventSpeed = glm::length(hit.relativeVelocity);
+  });
+  car.inputs.SetThrottleInput(1);
+  int sparks = 0, crashSounds = 0;
+  float dent = 0;
+  world.Run(6, [&](double) {
+    sparks += render_probe::EmittingSparks(car);
+    crashSounds = std::max(crashSounds, PlayingSources(car.gameObject(), "Crash Sound AudioSource"));
+    dent = std::max(dent, render_probe::LargestDent(car));
+  });
+  std::printf("crash at %.0f km/h: %d player events, dent %.3f m, spark frames %d, crash sounds %d, repaired %d\n",
+              eventSpeed * 3.6F, events, dent, sparks, crashSounds, car.repaired);
+  EXPECT_GE(events, 1);
+  EXPECT_GT(dent, 0.01F);
+  EXPECT_LE(dent, car.maximumDamage + 1e-4F);
+  EXPECT_GT(sparks, 0);
+  EXPECT_GE(crashSounds, 1);
+  EXPECT_FALSE(car.repaired);
+
+  car.repairNow = true;
+  world.Run(5);
+  EXPECT_TRUE(car.repaired);
+  EXPECT_FALSE(car.repairNow);
+  EXPECT_LT(render_probe::LargestDent(car), car.minimumVertDistanceForDamagedMesh);
+}
+
+TEST(Effects, ANonPlayerCarRaisesNoPlayerEvent) {
+  CarWorld world;
+  world.AddGround();
+  world.AddBarrier(30, 2.0F);
+  VehiclePhysics& car = world.SpawnCar(0);
+  int events = 0;
+  engine::Lifetime listener;
+  VehiclePhysics::OnDravikPlayerCollision().Add(listener, [&](VehiclePhysics&, const engine::Collision&) { ++events; });
+  car.inputs.SetThrottleInput(1);
+  world.Run(5);
+  EXPECT_EQ(events, 0);
+  EXPECT_GT(render_probe::LargestDent(car), 0.01F) << "it still dents";
+}
+
+TEST(Effects, SlidesLeaveMarksSmokeAndSquealButStraightDrivingDoesNot) {
+  CarWorld world;
+  world.AddGround(1000, 1000);
+  VehiclePhysics& car = world.SpawnCar(0);
+  world.Run(0.5);
+  world.AccelerateTo(car, 60);
+  Skidmarks* marks = Skidmarks::Instance();
+  ASSERT_NE(marks, nullptr);
+  const int straightMarks = marks->segmentCount(0);
+  VehiclePhysicsWheelCollider& rear = *car.RearRightWheelCollider;
+  const bool straightSmoke = render_probe::IsEmitting(rear.allWheelParticles[0].get());
+  const bool straightSquealing = rear.audioSource->isPlaying() && rear.audioSource->volume > 0;
+
+  car.inputs.SetSteerInput(1);
+  world.Run(4);
+  const int slideMarks = marks->segmentCount(0);
+  std::printf("skid segments: %d after driving straight, %d after a 4 s slide; rear smoke %d, squeal volume %.2f\n",
+              straightMarks, slideMarks, render_probe::IsEmitting(rear.allWheelParticles[0].get()),
+              rear.audioSource->volume);
+  EXPECT_EQ(straightMarks, 0);
+  EXPECT_FALSE(straightSmoke);
+  EXPECT_FALSE(straightSquealing);
+  EXPECT_GT(slideMarks, 20);
+  EXPECT_TRUE(render_probe::IsEmitting(rear.allWheelParticles[0].get()));
+  EXPECT_FALSE(render_probe::IsEmitting(rear.allWheelParticles[1].get())) << "grass dust on asphalt";
+  EXPECT_TRUE(rear.audioSource->isPlaying());
+  EXPECT_GT(rear.audioSource->volume, 0.1F);
+  EXPECT_LE(rear.audioSource->pitch, 1.0F);
+  EXPECT_GE(rear.audioSource->pitch, 0.8F);
+}
+
+namespace {
+/// Where the camera is from the car, every 1/30 s of scaled time while the car drifts.
+std::vector<engine::Vector3> CameraPath(double dt, float timeScale, double seconds, float* worstStep,
+                                        float* travelled) {
+  CarWorld world;
+  world.AddGround(1000, 1000);
+  VehiclePhysics& car = world.SpawnCar(0);
+  engine::GameObject& cam = engine::CreateGameObject("Camera");
+  cam.AddComponent<ChaseCamera>();
+  world.Run(0.5, nullptr, dt);
+  VehiclePhysicsSceneManager::RegisterPlayer(&car);
+  world.AccelerateTo(car, 60);
+  car.inputs.SetSteerInput(1);
+  world.Run(2, nullptr, dt);
+  engine::Time::SetTimeScale(timeScale);
+  std::vector<engine::Vector3> path;
+  std::vector<float> steps;
+  engine::Vector3 last = cam.transform().position();
+  double sampled = 0;
+  world.Run(
+      seconds,
+      [&](double) {
+        const engine::Vector3 now = cam.transform().position();
+        steps.push_back(glm::length(now - last));
+        last = now;
+        sampled += dt * timeScale;
+        if (sampled >= 1.0 / 30 - 1e-9) {
+          sampled -= 1.0 / 30;
+          path.push_back(now - car.transform().position());
+        }
+      },
+      dt);
+  *travelled = 0;
+  for (float step : steps) *travelled += step;
+  if (worstStep) {
+    // Smooth: no frame moves the camera much more than its neighbours do.
+    float worst = 0;
+    for (std::size_t i = 1; i + 1 < steps.size(); ++i) {
+      const float around = (steps[i - 1] + steps[i + 1]) / 2;
+      worst = std::max(worst, std::fabs(steps[i] - around));
+    }
+    *worstStep = worst;
+  }
+  return path;
+}
+}  // namespace
+
+TEST(Effects, TheChaseCameraIsSmoothAt30And60FramesAndInSlowMotion) {
+  float jerk60 = 0, jerk30 = 0, jerkSlow = 0, moved60 = 0, moved30 = 0, movedSlow = 0;
+  const auto at60 = CameraPath(1.0 / 60, 1, 3, &jerk60, &moved60);
+  const auto at30 = CameraPath(1.0 / 30, 1, 3, &jerk30, &moved30);
+  CameraPath(1.0 / 60, 0.05F, 3, &jerkSlow, &movedSlow);
+  float apart = 0;
+  for (std::size_t i = 0; i < std::min(at60.size(), at30.size()); ++i) {
+    apart = std::max(apart, glm::length(at60[i] - at30[i]));
+  }
+  std::printf(
+      "camera: frame-to-frame unevenness %.4f m at 60 fps, %.4f m at 30 fps, %.5f m at time scale 0.05; "
+      "its place behind the car differs by at most %.3f m between 30 and 60 fps\n",
+      jerk60, jerk30, jerkSlow, apart);
+  std::printf("camera travelled %.1f m, %.1f m and %.2f m\n", moved60, moved30, movedSlow);
+  EXPECT_GT(moved60, 40);
+  EXPECT_GT(moved30, 40);
+  EXPECT_GT(movedSlow, 2);
+  EXPECT_LT(jerk60, 0.05F);
+  EXPECT_LT(jerk30, 0.1F);
+  EXPECT_LT(jerkSlow, 0.005F);
+  EXPECT_LT(apart, 0.3F);
+}
+
+TEST(Effects, TheEngineNoteFollowsTheRevsAndSwitchesWithTheCar) {
+  CarWorld world;
+  world.AddGround();
+  VehiclePhysics& car = world.SpawnCar(0);
+  ASSERT_TRUE(car.engineSoundSystem);
+  auto* sound = car.engineSoundSystem->GetComponent<EngineSound>();
+  auto* source = car.engineSoundSystem->GetComponent<engine::AudioSource>();
+  ASSERT_NE(sound, nullptr);
+  car.inputs.SetThrottleInput(1);
+  world.Run(2);
+  EXPECT_NEAR(sound->currentRpm(), car.engineRPM, 300);
+  EXPECT_GT(sound->currentRpm(), 2000);
+  EXPECT_TRUE(source->isPlaying());
+  car.DeactivateEngineSound();
+  world.Run(0.1);
+  EXPECT_FALSE(source->isPlaying());
+  car.ActivateEngineSound();
+  world.Run(0.1);
+  EXPECT_TRUE(source->isPlaying());
+}
+
+TEST(Effects, ATrailerHitchesAndDetaches) {
+  CarWorld world;
+  world.AddGround();
+  VehiclePhysics& car = world.SpawnCar(0);
+  engine::GameObject& go = engine::CreateGameObject("Trailer");
+  go.transform().SetPosition({0, 0.8F, -4.8F});
+  go.AddComponent<engine::Rigidbody>().SetMass(300);
+  go.AddComponent<engine::BoxCollider>(engine::Vector3(0), engine::Vector3(1.6F, 0.8F, 2.5F));
+  auto& trailer = go.AddComponent<DetachableTrailer>();
+  trailer.hitch = {0, 0, 2.4F};
+  world.Run(0.5);
+  trailer.AttachTo(car);
+  EXPECT_EQ(car.attachedTrailer, &trailer);
+  car.inputs.SetThrottleInput(1);
+  world.Run(3);
+  const float gap = glm::length(go.transform().position() - car.transform().position());
+  std::printf("trailer %.2f m behind the car after 3 s of pulling\n", gap);
+  EXPECT_LT(gap, 6.5F) << "it came along";
+  car.DetachTrailer();
+  EXPECT_FALSE(trailer.attached());
+  EXPECT_EQ(car.attachedTrailer, nullptr);
+  world.Run(3);
+  EXPECT_GT(glm::length(go.transform().position() - car.transform().position()), gap + 5) << "it stayed behind";
+}
