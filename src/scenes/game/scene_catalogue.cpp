@@ -1,15 +1,14 @@
 #include "scenes/game/scene_catalogue.h"
 
 #include "app_services/scene_loading/animated_scene_loader_ui.h"
+#include "app_services/ui_shared/alert_dialog.h"
 #include "app_services/ui_shared/ui_resources.h"
 #include "app_services/ui_shared/ui_sound_management.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/selector.h"
 #include "engine/ui/ui_system.h"
+#include "platform/notifications/notification_banner.h"
 #include "scenes/garage/garage_scene.h"
-#include "scenes/presenters/ad_consent_dialog.h"
-#include "scenes/presenters/alert_dialog.h"
-#include "scenes/presenters/notification_strip.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
 
@@ -48,11 +47,12 @@ void RegisterScenes(engine::Application& app) {
   app.scenes().Register({kFirstScene, nullptr, BuildLaunch});
   app.scenes().Register({kServicesInitializingScene, nullptr, BuildServicesInitializing});
   app.scenes().Register({kGarageScene, nullptr, BuildGarage});
-  // What sits above every scene: alerts as a modal dialog, the ad-consent form, and the banner of notifications
-  // that fall due.
-  AlertDialog::Install();
-  AdConsentDialog::Install();
-  NotificationStrip::Install();
+  // What sits above every scene: alerts as a modal dialog, and the banner of notifications that fall due. The
+  // ad-consent form and the house ads bring their own screens when they open.
+  UIShared::AlertDialog::RegisterPresenter();
+  engine::GameObject& banner = engine::CreateGameObject("NotificationBanner");
+  engine::DontDestroyOnLoad(banner);
+  banner.AddComponent<platform::notifications::NotificationBanner>();
   ConnectClickSounds(app);
 }
 

@@ -100,7 +100,7 @@ void BuildServicesInitializing(engine::Scene& scene) {
   backdrop.gameObject().SetActive(true);
 
   Initialization::ServicesInitializer& runner = Initialization::ServicesInitializer::BuildScreen(root);
-  BuildBrand(root.transform(), {0, 250});
+  BuildBrand(root.transform(), {0, 120});
   privacy.consentWindow = &BuildPrivacyWindow(root.transform(), privacy);
   runner.initializationStages = {&privacy,      &ads,       &authentication, &settings,
                                  &remoteConfig, &migration, &profile,        &notifications};

@@ -13,11 +13,11 @@
 #include "app_services/profile/cloud_wallet.h"
 #include "app_services/storage/available_storages.h"
 #include "app_services/storage/native_platform_cloud.h"
+#include "app_services/ui_shared/alert_dialog.h"
 #include "cars/model/car_entities_holder.h"
 #include "cars/model/car_entity_processor.h"
 #include "engine/scene/single_instance.h"
 #include "scenes/game/game.h"
-#include "scenes/presenters/alert_dialog.h"
 #include "support/test_app.h"
 
 namespace {
@@ -58,7 +58,7 @@ class Start {
   /// In the garage with the start-up screen gone.
   bool InGarage() { return scene() == "Garage" && !engine::FindObjectOfType<Initialization::ServicesInitializer>(); }
 
-  Scenes::AlertDialog& dialog() { return *engine::FindObjectOfType<Scenes::AlertDialog>(); }
+  UIShared::AlertDialog& dialog() { return *engine::FindObjectOfType<UIShared::AlertDialog>(); }
   const platform::NativeAlert* alert() { return dialog().current(); }
   bool AlertUp() { return alert() != nullptr; }
   void PressAlertButton(const std::string& label) {
