@@ -44,12 +44,6 @@ bool Succeeded(const pa::Task& task, const char* step) {
   }
 }
 
-/// A wait condition that owns nothing: the routine's frame keeps the task alive, and a condition holding a shared
-/// pointer inside a co_await expression is released twice by this compiler.
-std::function<bool()> Done(const pa::Task* task) {
-  return [task] { return task->done(); };
-}
-
 }  // namespace
 
 bool AnalyticsManagement::ServicesIsInitialized() { return Ready(); }
@@ -60,10 +54,10 @@ void AnalyticsManagement::Start() { StartRoutine(StartServices()); }
 
 engine::Routine AnalyticsManagement::StartServices() {
   std::shared_ptr<const pa::Task> started = pa::Service().StartServices({"production"});
-  co_await engine::WaitUntil(Done(started.get()));
+  co_await engine::WaitUntil([task = started.get()] { return task->done(); });
   if (!Succeeded(*started, "start")) co_return;
   std::shared_ptr<const pa::Task> consents = pa::Service().CheckForRequiredConsents();
-  co_await engine::WaitUntil(Done(consents.get()));
+  co_await engine::WaitUntil([task = consents.get()] { return task->done(); });
   if (!Succeeded(*consents, "consent check")) co_return;
   engine::Globals::Get<AnalyticsState>()._servicesIsInitialized = true;
 }

@@ -36,12 +36,6 @@ Answer Get(const std::string& url) {
   return answer;
 }
 
-/// A wait condition that owns nothing: the routine's frame keeps the answer alive, and a condition holding a
-/// shared pointer inside a co_await expression is released twice by this compiler.
-std::function<bool()> Arrived(const std::optional<platform::HttpResponse>* answer) {
-  return [answer] { return answer->has_value(); };
-}
-
 }  // namespace
 
 bool CountryCheck::IsIpAddress(const std::string& text) {
@@ -62,7 +56,7 @@ engine::Routine CountryCheck::Check() {
   }
 
   Answer echo = Get(echoUrl);
-  co_await engine::WaitUntil(Arrived(echo.get()));
+  co_await engine::WaitUntil([answer = echo.get()] { return answer->has_value(); });
   if (!(*echo)->ok) {
     engine::Log::Info("country check: the address echo failed: {}", (*echo)->error);
     engine::Destroy(*this);
@@ -77,7 +71,7 @@ engine::Routine CountryCheck::Check() {
   }
 
   Answer geo = Get(geoUrl + address + "/json/");
-  co_await engine::WaitUntil(Arrived(geo.get()));
+  co_await engine::WaitUntil([answer = geo.get()] { return answer->has_value(); });
   if (!(*geo)->ok) {
     engine::Log::Info("country check: the geolocation failed: {}", (*geo)->error);
     engine::Destroy(*this);

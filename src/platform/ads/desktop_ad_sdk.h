@@ -1,7 +1,7 @@
 #pragma once
 /// The desktop stand-in for the ad-mediation service: its ads are full-screen house ads that hold the game. A video
-/// runs 5 s and closes by itself; an interstitial waits for its close button. Ads "load" a moment after start-up and
-/// after each show, and every notification reaches the listener from the service's own thread.
+/// runs 5 s and closes by itself; an interstitial waits for its close button. Ads "load" on the service's thread
+/// after start-up and after each show, and every notification reaches the listener from that thread.
 #include <array>
 #include <chrono>
 #include <memory>
@@ -15,7 +15,8 @@ namespace platform::ads {
 
 class DesktopAdSdk : public AdSdk, public std::enable_shared_from_this<DesktopAdSdk> {
  public:
-  static constexpr std::chrono::milliseconds kLoadDelay{200};
+  // Loading is asynchronous but immediate: a scripted run at simulated speed finds its ads ready.
+  static constexpr std::chrono::milliseconds kLoadDelay{0};
   static constexpr float kVideoSeconds = 5;
 
   explicit DesktopAdSdk(AdsMode mode);
