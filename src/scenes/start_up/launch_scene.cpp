@@ -2,8 +2,6 @@
 
 #include "app_services/launching/country_check.h"
 #include "app_services/launching/first_scene_gate.h"
-#include "engine/ui/widget_kit.h"
-#include "scenes/start_up/brand.h"
 #include "scenes/studio/studio.h"
 
 namespace Scenes {

@@ -1,5 +1,6 @@
 #include "scenes/studio/studio.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/render/camera.h"
