@@ -1,54 +1,59 @@
 #include "scenes/game/scene_catalogue.h"
 
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/primitives.h"
-#include "engine/render/render_settings.h"
+#include "app_services/scene_loading/animated_scene_loader_ui.h"
+#include "app_services/ui_shared/alert_dialog.h"
+#include "app_services/ui_shared/ui_resources.h"
+#include "app_services/ui_shared/ui_sound_management.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/selector.h"
+#include "engine/ui/ui_system.h"
+#include "platform/notifications/notification_banner.h"
+#include "scenes/garage/garage_scene.h"
+#include "scenes/start_up/launch_scene.h"
+#include "scenes/start_up/services_initializing_scene.h"
 
 namespace Scenes {
 namespace {
 
-engine::GameObject& AddShape(engine::Scene& scene, const char* name, std::shared_ptr<engine::Mesh> mesh,
-                             const engine::Color& color, float gloss) {
-  engine::GameObject& go = scene.CreateGameObject(name);
-  go.AddComponent<engine::MeshFilter>().SetSharedMesh(std::move(mesh));
-  auto material = std::make_shared<engine::Material>("Standard");
-  material->SetColor(color);
-  material->SetFloat("_Glossiness", gloss);
-  go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
-  return go;
+void RegisterTemplates() {
+  const UIShared::UIResources& resources = UIShared::UIResources::Instance();
+  engine::Templates::Register({resources.animatedSceneLoader, [](engine::GameObject& root) {
+                                 SceneLoading::AnimatedSceneLoader_UI::BuildScreen(root);
+                               }});
+  engine::Templates::Register(
+      {resources.uiSoundManagement, [](engine::GameObject& root) { UIShared::UISoundManagement::Build(root); }});
 }
 
-/// The opening scene: the studio floor under a low sun.
-void BuildLaunch(engine::Scene& scene) {
-  engine::RenderSettings& look = engine::RenderSettings::Of(scene);
-  look.skyTop = engine::Color::FromHex("#0B1020");
-  look.skyHorizon = engine::Color::FromHex("#2A3550");
-  look.fogColor = look.skyHorizon;
-  look.fogStartDistance = 20;
-  look.fogEndDistance = 120;
-
-  engine::GameObject& sun = scene.CreateGameObject("Sun");
-  sun.transform().SetRotation(engine::Euler(40, 35, 0));
-  sun.AddComponent<engine::Light>();
-
-  AddShape(scene, "Floor", engine::Primitives::Plane({80, 80}), engine::Color::FromHex("#1A1D24"), 0.8F);
-  AddShape(scene, "Plinth", engine::Primitives::Cylinder(3.2F, 0.1F, 48), engine::Color::FromHex("#2B2F38"), 0.9F)
-      .transform()
-      .SetPosition({0, 0.05F, 0});
-
-  engine::GameObject& camera = scene.CreateGameObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.AddComponent<engine::Camera>().fieldOfView = 45;
-  camera.transform().SetPosition({5.5F, 2.2F, -6.5F});
-  camera.transform().LookAt({0, 0.6F, 0});
+/// Every press answers with a click; a selector's arrows tick instead.
+void ConnectClickSounds(engine::Application& app) {
+  engine::UiSystem* ui = app.GetModule<engine::UiSystem>();
+  if (!ui) return;
+  ui->controlClicked.Add(ui->lifetime(), [](engine::GameObject& control) {
+    UIShared::UISoundManagement& sounds = UIShared::UISoundManagement::Instance();
+    const engine::Transform* parent = control.transform().parent();
+    const bool selectorArrow = parent && parent->gameObject().GetComponent<engine::Selector>();
+    if (selectorArrow) {
+      sounds.PlayBaseSelectorClick();
+    } else {
+      sounds.PlayBaseButtonClick();
+    }
+  });
 }
 
 }  // namespace
 
-void RegisterScenes(engine::Application& app) { app.scenes().Register({kFirstScene, nullptr, BuildLaunch}); }
+void RegisterScenes(engine::Application& app) {
+  RegisterTemplates();
+  app.scenes().Register({kFirstScene, nullptr, BuildLaunch});
+  app.scenes().Register({kServicesInitializingScene, nullptr, BuildServicesInitializing});
+  app.scenes().Register({kGarageScene, nullptr, BuildGarage});
+  // What sits above every scene: alerts as a modal dialog, and the banner of notifications that fall due. The
+  // ad-consent form and the house ads bring their own screens when they open.
+  UIShared::AlertDialog::RegisterPresenter();
+  engine::GameObject& banner = engine::CreateGameObject("NotificationBanner");
+  engine::DontDestroyOnLoad(banner);
+  banner.AddComponent<platform::notifications::NotificationBanner>();
+  ConnectClickSounds(app);
+}
 
 }  // namespace Scenes
