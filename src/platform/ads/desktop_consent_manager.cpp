@@ -20,8 +20,8 @@ class DesktopConsentForm : public ConsentForm {
 
   void Load() override {
     auto manager = _manager.lock();
-    if (!manager || !_listener) return;
-    std::shared_ptr<ConsentFormListener> listener = _listener;
+    std::shared_ptr<ConsentFormListener> listener = _listener.lock();
+    if (!manager || !listener) return;
     if (manager->mode() == AdsMode::Fails) {
       manager->Later([listener] { listener->OnConsentFormError("the consent form could not be loaded"); },
                      kServiceDelay);
@@ -34,7 +34,8 @@ class DesktopConsentForm : public ConsentForm {
     auto manager = _manager.lock();
     if (!manager) return;
     std::weak_ptr<DesktopConsentManager> weak = manager;
-    std::shared_ptr<ConsentFormListener> listener = _listener;
+    std::shared_ptr<ConsentFormListener> listener = _listener.lock();
+    if (!listener) return;
     // May be called from the service's thread: the screen is made on the main thread.
     manager->mainThread().Post([weak, listener] {
       if (ConsentFormScreen::Showing()) return;
@@ -45,7 +46,8 @@ class DesktopConsentForm : public ConsentForm {
 
  private:
   std::weak_ptr<DesktopConsentManager> _manager;
-  std::shared_ptr<ConsentFormListener> _listener;
+  // Weak: the listener usually keeps its form, and a strong pointer back would keep both for ever.
+  std::weak_ptr<ConsentFormListener> _listener;
 };
 
 Consent Read(const std::filesystem::path& file) {
