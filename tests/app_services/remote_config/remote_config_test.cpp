@@ -55,13 +55,20 @@ class RemoteConfigTest : public ::testing::Test {
     options.config.Set("remoteConfigUrl", url);
     options.config.Set("remoteConfigTimeoutMs", std::to_string(timeoutMs));
     app = std::make_unique<engine::Application>(std::move(options));
+    // Content is read before the clock starts, so that a slow frame can only be the network's.
+    TempGameBalanceSettings::Instance();
+    RemoteEmailsAndLinks::Instance();
+    PromoCodesStorage::Instance();
+    GlobalVehiclePhysicsSettings::Instance();
+    VehiclePhysicsGroundMaterials::Instance();
     auto& stage = engine::CreateGameObject("Remote").AddComponent<RemoteConfigInitializationStage>();
     stage.Initialize();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!stage.IsInitialized() && std::chrono::steady_clock::now() < deadline) {
       const auto before = std::chrono::steady_clock::now();
       app->RunFrame(1.0 / 60.0);
-      EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200)) << "a frame waited for the network";
+      EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200))
+          << "a frame waited for the network";
       ++frames;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
