@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     Scenes::Game game(*parsed.options, Scenes::Presentation::Window);
     game.Start();
     game.RunRealtime();
+  } catch (const Scenes::StartError& e) {
+    std::fprintf(stderr, "zarvo: %s\n", e.what());
+    return 1;
   } catch (const engine::HostError& e) {
     std::fprintf(stderr, "zarvo: %s\n", e.what());
     return 1;

@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
       if (fromFile && answer.rfind("error:", 0) == 0) return 1;
       if (game.app().quitRequested()) break;
     }
+  } catch (const Scenes::StartError& e) {
+    std::fprintf(stderr, "zarvo-play: %s\n", e.what());
+    return 1;
   } catch (const engine::HostError& e) {
     std::fprintf(stderr, "zarvo-play: %s\n", e.what());
     return 1;

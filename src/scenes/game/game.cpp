@@ -11,11 +11,15 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/input_bridge.h"
 #include "engine/ui/ui_system.h"
+#include "platform/storage/data_folder_lock.h"
 #include "scenes/game/scene_catalogue.h"
 
 namespace Scenes {
 
 Game::Game(const Launch::GameOptions& options, Presentation presentation) {
+  std::string lockError;
+  _lock = platform::DataFolderLock::Acquire(options.dataDir, lockError);
+  if (!_lock) throw StartError(lockError);
   if (presentation == Presentation::Headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::HostOptions hostOptions;
   hostOptions.width = options.width;
@@ -54,6 +58,7 @@ Game::Game(const Launch::GameOptions& options, Presentation presentation) {
 Game::~Game() {
   _app.reset();  // everything that draws goes before the GL context
   _host.reset();
+  _lock.reset();
 }
 
 void Game::Inject(const engine::InputEvent& event) { _input->HandleEvent(event); }

@@ -2,6 +2,7 @@
 /// The whole game on one application: the window (or an offscreen surface), the engine's modules in the order they
 /// take their turns, and the game's scenes and templates. Made by the `zarvo` executable and by the headless player.
 #include <memory>
+#include <stdexcept>
 
 #include "engine/host/host.h"
 #include "engine/scene/application.h"
@@ -14,7 +15,17 @@ class PhysicsWorld;
 class AudioModule;
 }  // namespace engine
 
+namespace platform {
+class DataFolderLock;
+}
+
 namespace Scenes {
+
+/// The game cannot start; what() is one line for the player.
+class StartError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 enum class Presentation {
   Window,    // a real window with sound: the game as a player runs it
@@ -23,7 +34,8 @@ enum class Presentation {
 
 class Game {
  public:
-  /// Throws engine::HostError when there is no display or no OpenGL ES 3.0.
+  /// Throws StartError when another game holds the data folder, engine::HostError when there is no display or no
+  /// OpenGL ES 3.0.
   Game(const Launch::GameOptions& options, Presentation presentation);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -43,6 +55,7 @@ class Game {
   void RunRealtime();
 
  private:
+  std::unique_ptr<platform::DataFolderLock> _lock;
   std::unique_ptr<engine::Host> _host;
   std::unique_ptr<engine::Application> _app;
   engine::Renderer* _renderer = nullptr;
