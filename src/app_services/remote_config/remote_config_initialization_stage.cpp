@@ -3,6 +3,7 @@
 #include "app_services/consent/personal_user_info.h"
 #include "app_services/remote_config/balance_settings.h"
 #include "engine/core/log.h"
+#include "engine/core/text_format.h"
 #include "engine/scene/application.h"
 #include "vehicle_physics/vehicle_physics_settings.h"
 
@@ -47,23 +48,23 @@ engine::Routine RemoteConfigInitializationStage::Fetch() {
   RemoteConfigService& service = RemoteConfigService::Instance();
   service.SetEnvironmentID(engine::Application::Current().config().GetString("remoteConfigEnvironmentId"));
   _progress = 0.5F;
-  service.FetchConfigs(GetUserAttribute(), GetAppAttribute());
+  service.FetchConfigs(RemoteConfigAttributeData::GetUserAttribute(), RemoteConfigAttributeData::GetAppAttribute());
 }
 
-RemoteConfigUserAttributes RemoteConfigInitializationStage::GetUserAttribute() {
+RemoteConfigUserAttributes RemoteConfigAttributeData::GetUserAttribute() {
   std::optional<PersonalData::PersonalUserData> data;
   if (PersonalData::PersonalUserInfo::TryGetPersonalData(data))
     return {PersonalData::ToString(data->gender), data->age};
   return {PersonalData::ToString(PersonalData::Gender::DoNotIndicate), 0};
 }
 
-RemoteConfigAppAttributes RemoteConfigInitializationStage::GetAppAttribute() {
+RemoteConfigAppAttributes RemoteConfigAttributeData::GetAppAttribute() {
   return {engine::Application::Current().version(), "android"};
 }
 
 void RemoteConfigInitializationStage::ApplyRemoteSettings(const ConfigResponse& response) {
-  engine::Log::Info("FETCHING STATUS: {}", ToString(response.status));
-  engine::Log::Info("RequestOrigin: {}", ToString(response.origin));
+  engine::Log::Info("{}", engine::Format("FETCHING STATUS: {0}", ToString(response.status)));
+  engine::Log::Info("{}", engine::Format("RequestOrigin: {0}", ToString(response.origin)));
   if (response.status == ConfigRequestStatus::Pending) {
     engine::Log::Info("Pending fetching");
     return;

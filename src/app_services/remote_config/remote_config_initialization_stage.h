@@ -9,6 +9,13 @@
 
 namespace RemoteConfiguration {
 
+/// The attributes sent with the fetch: the player's stored personal data and the application's version.
+struct RemoteConfigAttributeData {
+  /// The stored gender and age, or DoNotIndicate and 0 when none is stored.
+  static RemoteConfigUserAttributes GetUserAttribute();
+  static RemoteConfigAppAttributes GetAppAttribute();
+};
+
 class RemoteConfigInitializationStage : public Initialization::InitializationStage {
  public:
   static constexpr const char* kTempGameBalanceSettingsKey = "temp-game-balance-settings";
@@ -22,9 +29,6 @@ class RemoteConfigInitializationStage : public Initialization::InitializationSta
 
   std::string StageStatusName() const override { return "FETCHING CHANGES"; }
   void Initialize() override;
-
-  static RemoteConfigUserAttributes GetUserAttribute();
-  static RemoteConfigAppAttributes GetAppAttribute();
 
   /// Applies one completion of the fetch.
   void ApplyRemoteSettings(const ConfigResponse& response);
