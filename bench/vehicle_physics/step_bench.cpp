@@ -73,9 +73,9 @@ Result Measure(int cars) {
   engine::PhysicsWorld::Current();
   AddGround(1200, 20);
   VehiclePhysicsSceneManager::SetBehavior(0);
-  CarRigSpec spec;
-  spec.withEngineSound = false;
-  CarRig::Register("BenchCar", spec);
+  CarRigOptions rig;
+  rig.withEngineSound = false;
+  CarRig::Register("BenchCar", rig);
   std::vector<VehiclePhysics*> fleet;
   for (int i = 0; i < cars; ++i) {
     engine::GameObject& go = engine::Templates::Instantiate(

@@ -12,9 +12,9 @@ void main() {
   float reflectance = mix(0.12, 1.0, fresnel) * max(_Multiply, 0.0);
   vec3 h = normalize(l + v);
   float shadow = SunShadow(n);
-  vec3 spec = u_sunColor * pow(max(dot(n, h), 0.0), 256.0) * 4.0 * shadow * clamp(_Smoothness, 0.0, 1.0);
-  vec3 color = _BaseColor.rgb * Ambient(n) * 0.5 + SkyColor(reflect(-v, n)) * reflectance + spec;
-  float alpha = clamp(mix(_BaseColor.a, 1.0, fresnel) + length(spec), 0.0, 1.0);
+  vec3 specular = u_sunColor * pow(max(dot(n, h), 0.0), 256.0) * 4.0 * shadow * clamp(_Smoothness, 0.0, 1.0);
+  vec3 color = _BaseColor.rgb * Ambient(n) * 0.5 + SkyColor(reflect(-v, n)) * reflectance + specular;
+  float alpha = clamp(mix(_BaseColor.a, 1.0, fresnel) + length(specular), 0.0, 1.0);
   o_color = vec4(ApplyFog(color, v_worldPos), alpha);
 }
 #endif

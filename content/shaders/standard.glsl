@@ -23,13 +23,13 @@ void main() {
   float specPower = exp2(smoothness * 9.0 + 2.0);
   vec3 h = normalize(l + v);
   vec3 tint = mix(vec3(1.0), base.rgb, metallic);
-  vec3 spec = u_sunColor * tint * pow(max(dot(n, h), 0.0), specPower) * smoothness * shadow * (specPower + 8.0) * 0.04;
+  vec3 specular = u_sunColor * tint * pow(max(dot(n, h), 0.0), specPower) * smoothness * shadow * (specPower + 8.0) * 0.04;
 
   float fresnel = pow(1.0 - max(dot(n, v), 0.0), max(_Power, 0.5));
   float reflectance = (mix(0.04, 1.0, fresnel) + metallic * 0.5) * smoothness * _Multiply;
   vec3 reflection = SkyColor(reflect(-v, n)) * tint * reflectance * mix(0.5, 1.0, shadow);
 
-  vec3 color = diffuse + spec + reflection;
+  vec3 color = diffuse + specular + reflection;
 #ifdef _EMISSION
   color += base.rgb * _EmissionColor.rgb * 0.25;
 #endif

@@ -14,30 +14,30 @@ using engine::Vector3;
 
 namespace CarRig {
 
-void Build(engine::GameObject& root, const CarRigSpec& spec) {
-  root.SetLayerRecursively(spec.layer);
+void Build(engine::GameObject& root, const CarRigOptions& options) {
+  root.SetLayerRecursively(options.layer);
   auto& body = root.AddComponent<engine::Rigidbody>();
-  body.SetMass(spec.mass);
+  body.SetMass(options.mass);
   body.interpolation = true;
-  root.AddComponent<engine::BoxCollider>(spec.bodyCenter, spec.bodySize);
+  root.AddComponent<engine::BoxCollider>(options.bodyCenter, options.bodySize);
 
   engine::GameObject& com = engine::CreateGameObject("COM");
   com.transform().SetParent(&root.transform(), false);
 
   auto& car = root.AddComponent<VehiclePhysics>();
   car.COM = com.transform();
-  car.maxEngineTorque = spec.maxEngineTorque;
-  car.maxspeed = spec.maxspeed;
-  car.steerAngle = spec.steerAngle;
-  car.brakeTorque = spec.brakeTorque;
-  car.counterSteeringFactor = spec.counterSteeringFactor;
+  car.maxEngineTorque = options.maxEngineTorque;
+  car.maxspeed = options.maxspeed;
+  car.steerAngle = options.steerAngle;
+  car.brakeTorque = options.brakeTorque;
+  car.counterSteeringFactor = options.counterSteeringFactor;
   car.wheelTypeChoise = VehiclePhysics::WheelType::RWD;
-  car.useDamage = spec.useDamage;
+  car.useDamage = options.useDamage;
   car.wheelDamage = VehiclePhysics::WheelDamage::Visual;
 
   // A plain body shell to dent; real cars bring their own.
-  AddBox("Body", root.transform(), spec.bodySize, spec.paint).transform().SetLocalPosition(spec.bodyCenter);
-  if (spec.withEngineSound) {
+  AddBox("Body", root.transform(), options.bodySize, options.paint).transform().SetLocalPosition(options.bodyCenter);
+  if (options.withEngineSound) {
     engine::GameObject& sound = engine::CreateGameObject("Engine Sound");
     sound.transform().SetParent(&root.transform(), false);
     sound.AddComponent<EngineSound>();
@@ -50,17 +50,17 @@ void Build(engine::GameObject& root, const CarRigSpec& spec) {
   models.transform().SetParent(&root.transform(), false);
 
   // The hub at full compression sits where the rest length puts the wheel on the road below the centre of mass.
-  const float rest = spec.travel * (1 - spec.targetPosition);
-  const float hubHeight = spec.wheelRadius + rest - spec.comHeight;
-  const float half = spec.track / 2;
+  const float rest = options.travel * (1 - options.targetPosition);
+  const float hubHeight = options.wheelRadius + rest - options.comHeight;
+  const float half = options.track / 2;
   struct Corner {
     const char* name;
     Vector3 position;
   };
-  const Corner corners[] = {{"FrontLeft", {-half, hubHeight, spec.frontAxle}},
-                            {"FrontRight", {half, hubHeight, spec.frontAxle}},
-                            {"RearLeft", {-half, hubHeight, -spec.rearAxle}},
-                            {"RearRight", {half, hubHeight, -spec.rearAxle}}};
+  const Corner corners[] = {{"FrontLeft", {-half, hubHeight, options.frontAxle}},
+                            {"FrontRight", {half, hubHeight, options.frontAxle}},
+                            {"RearLeft", {-half, hubHeight, -options.rearAxle}},
+                            {"RearRight", {half, hubHeight, -options.rearAxle}}};
   engine::Ref<VehiclePhysicsWheelCollider>* slots[] = {&car.FrontLeftWheelCollider, &car.FrontRightWheelCollider,
                                                        &car.RearLeftWheelCollider, &car.RearRightWheelCollider};
   TransformRef* modelSlots[] = {&car.FrontLeftWheelTransform, &car.FrontRightWheelTransform,
@@ -70,15 +70,15 @@ void Build(engine::GameObject& root, const CarRigSpec& spec) {
     go.transform().SetParent(&colliders.transform(), false);
     go.transform().SetLocalPosition(corners[i].position);
     auto& wheel = go.AddComponent<WheelCollider>();
-    wheel.radius = spec.wheelRadius;
-    wheel.suspensionDistance = spec.travel;
-    wheel.suspensionSpring = JointSpring{spec.spring, spec.damper, spec.targetPosition};
+    wheel.radius = options.wheelRadius;
+    wheel.suspensionDistance = options.travel;
+    wheel.suspensionSpring = JointSpring{options.spring, options.damper, options.targetPosition};
     *slots[i] = &go.AddComponent<VehiclePhysicsWheelCollider>();
 
     const std::string modelName = std::string(corners[i].name) + " Wheel";
     engine::GameObject& model = engine::CreateGameObject(modelName);
     model.transform().SetParent(&models.transform(), false);
-    AddCylinder("Tyre", model.transform(), spec.wheelRadius, 0.22F, engine::Color(0.08F, 0.08F, 0.09F));
+    AddCylinder("Tyre", model.transform(), options.wheelRadius, 0.22F, engine::Color(0.08F, 0.08F, 0.09F));
     model.transform().SetLocalPosition(corners[i].position - Vector3(0, rest, 0));
     *modelSlots[i] = model.transform();
   }
@@ -86,8 +86,8 @@ void Build(engine::GameObject& root, const CarRigSpec& spec) {
   car.rearDefWheelbasePosition = corners[3].position;
 }
 
-void Register(const std::string& name, const CarRigSpec& spec) {
-  engine::Templates::Register({name, [spec](engine::GameObject& root) { Build(root, spec); }});
+void Register(const std::string& name, const CarRigOptions& options) {
+  engine::Templates::Register({name, [options](engine::GameObject& root) { Build(root, options); }});
 }
 
 }  // namespace CarRig

@@ -12,7 +12,7 @@ class Transform;
 }  // namespace engine
 class VehiclePhysics;
 
-struct CarRigSpec {
+struct CarRigOptions {
   float mass = 1250;                            // kg
   engine::Vector3 bodySize{1.7F, 0.9F, 4.1F};   // m, collision box
   engine::Vector3 bodyCenter{0, 0.3F, -0.05F};  // m from the centre of mass
@@ -35,16 +35,16 @@ struct CarRigSpec {
   bool withEngineSound = true;
   engine::Color paint{0.85F, 0.2F, 0.12F};
 
-  ZARVO_JSON_FIELDS(CarRigSpec, mass, bodySize, bodyCenter, comHeight, frontAxle, rearAxle, track, wheelRadius, travel,
+  ZARVO_JSON_FIELDS(CarRigOptions, mass, bodySize, bodyCenter, comHeight, frontAxle, rearAxle, track, wheelRadius, travel,
                     spring, damper, targetPosition, maxEngineTorque, maxspeed, steerAngle, brakeTorque,
                     counterSteeringFactor, layer, useDamage, withEngineSound, paint)
 };
 
 namespace CarRig {
 /// Registers a car template under `name` (built inactive, wired, then activated).
-void Register(const std::string& name, const CarRigSpec& spec);
+void Register(const std::string& name, const CarRigOptions& rig);
 /// Builds the car's parts on `root` (which should be inactive until it is wired).
-void Build(engine::GameObject& root, const CarRigSpec& spec);
+void Build(engine::GameObject& root, const CarRigOptions& rig);
 /// A plain lit box or cylinder (along x) under `parent`: the rig's stand-in body shell and tyres.
 engine::GameObject& AddBox(const char* name, engine::Transform& parent, engine::Vector3 size, engine::Color color);
 engine::GameObject& AddCylinder(const char* name, engine::Transform& parent, float radius, float width,

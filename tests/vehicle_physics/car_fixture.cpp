@@ -59,10 +59,10 @@ void CarWorld::AddBarrier(float z, float thickness) {
   box.material = engine::MakePhysicMaterial("Concrete");
 }
 
-VehiclePhysics& CarWorld::SpawnCar(int preset, engine::Vector3 position, const CarRigSpec& spec,
+VehiclePhysics& CarWorld::SpawnCar(int preset, engine::Vector3 position, const CarRigOptions& rig,
                                    engine::Quaternion rotation) {
   VehiclePhysicsSceneManager::SetBehavior(preset);
-  if (!engine::Templates::Has("TestCar")) CarRig::Register("TestCar", spec);
+  if (!engine::Templates::Has("TestCar")) CarRig::Register("TestCar", rig);
   engine::GameObject& go = engine::Templates::Instantiate("TestCar", position, rotation);
   return *go.GetComponent<VehiclePhysics>();
 }

@@ -26,7 +26,7 @@ class CarWorld {
   /// A thick static wall across the road at z = `z`.
   void AddBarrier(float z, float thickness = 1.0F);
   /// Selects a preset (0 drift, 1 racing) and spawns the starter car at `position` facing +z.
-  VehiclePhysics& SpawnCar(int preset, engine::Vector3 position = {0, 0.6F, 0}, const CarRigSpec& spec = {},
+  VehiclePhysics& SpawnCar(int preset, engine::Vector3 position = {0, 0.6F, 0}, const CarRigOptions& rig = {},
                            engine::Quaternion rotation = engine::Identity());
 
   /// Runs frames of `dt` for `seconds`, calling `each` after every frame with the time so far.

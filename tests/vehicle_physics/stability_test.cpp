@@ -49,7 +49,7 @@ TEST(Stability, ABarrierStopsTheCarAt340) {
 TEST(Stability, AFastCarRunsStraightAt300OverMeshEdges) {
   CarWorld world;
   world.AddGround(80, 8000, 3800);
-  CarRigSpec fast;
+  CarRigOptions fast;
   fast.maxEngineTorque = 650;
   fast.maxspeed = 330;
   VehiclePhysics& car = world.SpawnCar(1, {0, 0.6F, 0}, fast);
