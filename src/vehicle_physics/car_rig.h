@@ -35,8 +35,8 @@ struct CarRigOptions {
   bool withEngineSound = true;
   engine::Color paint{0.85F, 0.2F, 0.12F};
 
-  ZARVO_JSON_FIELDS(CarRigOptions, mass, bodySize, bodyCenter, comHeight, frontAxle, rearAxle, track, wheelRadius, travel,
-                    spring, damper, targetPosition, maxEngineTorque, maxspeed, steerAngle, brakeTorque,
+  ZARVO_JSON_FIELDS(CarRigOptions, mass, bodySize, bodyCenter, comHeight, frontAxle, rearAxle, track, wheelRadius,
+                    travel, spring, damper, targetPosition, maxEngineTorque, maxspeed, steerAngle, brakeTorque,
                     counterSteeringFactor, layer, useDamage, withEngineSound, paint)
 };
 

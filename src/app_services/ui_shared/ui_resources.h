@@ -23,8 +23,8 @@ struct UIResources {
   std::string playerInfoRow = "PlayerInfoRow";
 
   ZARVO_JSON_FIELDS(UIResources, uiSoundManagement, animatedSceneLoader, carEntitySelectionButton, driftGameplayUI,
-                    rodeZuzovGameplayUI, racingGameplayUI, testDriveGameplayUI, locationInfoUICard,
-                    visualWheelSelector, playerInfoRow)
+                    rodeZuzovGameplayUI, racingGameplayUI, testDriveGameplayUI, locationInfoUICard, visualWheelSelector,
+                    playerInfoRow)
 };
 
 }  // namespace UIShared

@@ -11,7 +11,8 @@ namespace UIShared {
 UISoundManagement& UISoundManagement::Instance() {
   return engine::Instance<UISoundManagement>([]() -> UISoundManagement& {
     const std::string& name = UIResources::Instance().uiSoundManagement;
-    if (!engine::Templates::Has(name)) engine::Templates::Register({name, [](engine::GameObject& root) { Build(root); }});
+    if (!engine::Templates::Has(name))
+      engine::Templates::Register({name, [](engine::GameObject& root) { Build(root); }});
     return *engine::Templates::Instantiate(name).GetComponent<UISoundManagement>();
   });
 }

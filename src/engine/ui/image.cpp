@@ -9,7 +9,6 @@ Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
 
 }  // namespace
 
-
 void Image::Populate(UiBatch& batch, const GraphicContext& context) {
   const RectTransform& rt = rectTransform();
   Rect r = rt.rect();

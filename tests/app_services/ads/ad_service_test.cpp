@@ -1,6 +1,7 @@
+#include "app_services/ads/ad_service.h"
+
 #include <gtest/gtest.h>
 
-#include "app_services/ads/ad_service.h"
 #include "app_services/ads/ad_services_initialization_stage.h"
 #include "app_services/ads/mediation_ads_service.h"
 #include "app_services/consent/personal_user_info.h"
@@ -124,10 +125,10 @@ TEST_F(AdServiceTest, PersonalDataGoesToTheServiceByGender) {
     PersonalData::Gender gender;
     std::optional<pads::AdGender> sent;
   };
-  for (const Case& c : {Case{PersonalData::Gender::DoNotIndicate, std::nullopt},
-                        Case{PersonalData::Gender::Male, pads::AdGender::Male},
-                        Case{PersonalData::Gender::Female, pads::AdGender::Female},
-                        Case{PersonalData::Gender::NonBinary, pads::AdGender::Other}}) {
+  for (const Case& c :
+       {Case{PersonalData::Gender::DoNotIndicate, std::nullopt}, Case{PersonalData::Gender::Male, pads::AdGender::Male},
+        Case{PersonalData::Gender::Female, pads::AdGender::Female},
+        Case{PersonalData::Gender::NonBinary, pads::AdGender::Other}}) {
     std::filesystem::remove_all(dir.path() / "Data.es3");
     Start({{"platform", "android"}});
     PersonalData::PersonalUserInfo::SetPersonalUserData({c.gender, 30, "drifter"});

@@ -1,6 +1,7 @@
+#include "app_services/analytics/analytics_management.h"
+
 #include <gtest/gtest.h>
 
-#include "app_services/analytics/analytics_management.h"
 #include "platform/analytics/analytics_service.h"
 #include "support/test_app.h"
 

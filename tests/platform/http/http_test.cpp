@@ -53,7 +53,8 @@ std::optional<HttpResponse> Await(engine::Application& app, const std::string& u
   while (!answer && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
     const auto before = std::chrono::steady_clock::now();
     app.RunFrame(1.0 / 60.0);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200)) << "a frame waited for the network";
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200))
+        << "a frame waited for the network";
     ++*frames;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
