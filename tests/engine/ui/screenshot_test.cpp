@@ -143,8 +143,8 @@ void BuildRide(engine::Transform& root) {
 class ScreenshotTest : public ::testing::Test {
  protected:
   std::filesystem::path OutputPath(const std::string& name) {
-    // Set ZARVO_UI_SHOT_DIR to keep the pictures; by default they go to the test's own folder.
-    if (const char* keep = std::getenv("ZARVO_UI_SHOT_DIR")) return std::filesystem::path(keep) / name;
+    // Set ZARVO_KEEP_RENDERS to keep the pictures; by default they go to the test's own folder.
+    if (const char* keep = std::getenv("ZARVO_KEEP_RENDERS")) return std::filesystem::path(keep) / name;
     return dir.path() / name;
   }
   testing_support::TempDir dir;

@@ -41,7 +41,7 @@ TEST(StartUpScreen, FadesInAndShowsTheStageAndTheBarAtTheBottom) {
   const engine::Color bottomBefore = before.Mean(0, 280, 640, 347);
   const engine::Color bottomAfter = after.Mean(0, 280, 640, 347);
   EXPECT_GT(std::abs(bottomAfter.r - bottomBefore.r) + std::abs(bottomAfter.g - bottomBefore.g), 0.01F);
-  if (const char* keep = std::getenv("ZARVO_UI_SHOT_DIR")) {
+  if (const char* keep = std::getenv("ZARVO_KEEP_RENDERS")) {
     EXPECT_TRUE(harness.Capture(std::filesystem::path(keep) / "start-up.png"));
   }
 }
