@@ -8,9 +8,11 @@
 #include "engine/ui/selector.h"
 #include "engine/ui/ui_system.h"
 #include "platform/notifications/notification_banner.h"
+#include "platform/storage/device_preferences.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
+#include "vehicle_physics/camera_options.h"
 
 namespace Scenes {
 namespace {
@@ -54,6 +56,9 @@ void RegisterScenes(engine::Application& app) {
   engine::DontDestroyOnLoad(banner);
   banner.AddComponent<platform::notifications::NotificationBanner>();
   ConnectClickSounds(app);
+  // The chosen chase-camera preset is device-bound: it lives in the device preferences.
+  CameraPreferenceStore::Set({[](const char* key) { return platform::DevicePreferences::GetInt(key); },
+                              [](const char* key, int value) { platform::DevicePreferences::SetInt(key, value); }});
 }
 
 }  // namespace Scenes
