@@ -10,6 +10,7 @@
 #include "platform/notifications/notification_banner.h"
 #include "platform/storage/device_preferences.h"
 #include "scenes/garage/garage_scene.h"
+#include "scenes/locations/places.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
 #include "vehicle_physics/camera_options.h"
@@ -49,6 +50,7 @@ void RegisterScenes(engine::Application& app) {
   app.scenes().Register({kFirstScene, nullptr, BuildLaunch});
   app.scenes().Register({kServicesInitializingScene, nullptr, BuildServicesInitializing});
   app.scenes().Register({kGarageScene, nullptr, BuildGarage});
+  Locations::RegisterPlaces(app.scenes());
   // What sits above every scene: alerts as a modal dialog, and the banner of notifications that fall due. The
   // ad-consent form and the house ads bring their own screens when they open.
   UIShared::AlertDialog::RegisterPresenter();
