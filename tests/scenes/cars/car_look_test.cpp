@@ -9,7 +9,7 @@ using engine::Vector3;
 
 TEST(CarLookRender, ViewsOfEachCar) {
   CarStage stage;
-  for (const char* id : {"pipit"}) {
+  for (const char* id : {"pipit", "kestrel", "tessera", "bruiser", "aurelle-gt", "vyrex"}) {
     engine::GameObject& car = stage.ShowCar(id);
     const Vector3 c = car.transform().position();
     stage.Look(c + Vector3{4.2F, 1.4F, 5.2F}, c + Vector3{0, 0.1F, 0});

@@ -53,6 +53,10 @@ CarStage::CarStage(int width, int height)
 }
 
 GameObject& CarStage::ShowCar(const std::string& carId) {
+  if (car) {
+    engine::Destroy(*car);
+    car = nullptr;
+  }
   const CarRigOptions rig = CarLook::RigOptions(carId);
   GameObject& root = CreateGameObject(carId);
   root.SetActive(false);
