@@ -55,7 +55,7 @@ struct Shape {
 std::vector<float> Stations(const Shape& shape, bool far) {
   const CarLookDescription& look = shape.look;
   std::vector<float> zs;
-  const float step = far ? 0.4F : 0.14F;
+  const float step = far ? 0.6F : 0.17F;
   for (float z = shape.nose; z > shape.tail; z -= step) zs.push_back(z);
   zs.push_back(shape.tail);
   for (const auto* points : {&look.body.plan, &look.body.bottom, &look.body.belt, &look.body.deck}) {
@@ -64,7 +64,7 @@ std::vector<float> Stations(const Shape& shape, bool far) {
     }
   }
   const float r = ArchRadius(look);
-  const int archSteps = far ? 4 : 10;
+  const int archSteps = far ? 3 : 9;
   for (float axle : {look.rig.frontAxle, -look.rig.rearAxle}) {
     // Drop the even stations inside the arch: the arch's own rings replace them.
     std::erase_if(zs, [&](float z) { return std::fabs(z - axle) < r + 0.03F; });
@@ -86,7 +86,14 @@ Color Shade(float v) {
 /// The right half of the lower body with its nose and tail faces.
 void LowerBody(const Shape& shape, bool far, MeshBuilder& half) {
   const CarLookDescription& look = shape.look;
-  const auto& section = look.body.section;
+  // The stand-in keeps every other point of the section: its outline, not its curves.
+  std::vector<Vector2> section = look.body.section;
+  if (far && section.size() > 6) {
+    std::vector<Vector2> coarse = {section[0], section[1]};
+    for (std::size_t k = 3; k + 1 < section.size(); k += 2) coarse.push_back(section[k]);
+    coarse.push_back(section.back());
+    section = coarse;
+  }
   const float wallX = WellInnerX(look);
   const std::vector<float> zs = Stations(shape, far);
 
@@ -155,7 +162,7 @@ void Cabin(const Shape& shape, bool far, MeshBuilder& half) {
   float front = cabin.roof.front().x, rear = cabin.roof.back().x;
   if (front < rear) std::swap(front, rear);
   std::vector<float> zs;
-  const float step = far ? 0.3F : 0.1F;
+  const float step = far ? 0.5F : 0.12F;
   for (float z = front; z > rear; z -= step) zs.push_back(z);
   zs.push_back(rear);
   for (const Vector2& p : cabin.roof) zs.push_back(p.x);

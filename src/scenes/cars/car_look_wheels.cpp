@@ -23,7 +23,7 @@ constexpr float kRimRadius = 0.235F;  // outer edge of the lip
 constexpr float kFaceX = 0.1F;        // the lip's outer face
 constexpr float kBackX = -0.09F;      // the barrel's inner end
 constexpr float kHubRadius = 0.062F;
-constexpr int kSegments = 24;
+constexpr int kSegments = 16;
 
 /// A point at radius r and angle a (radians) round the x axis, at x.
 Vector3 Polar(float x, float r, float a) { return {x, r * std::cos(a), r * std::sin(a)}; }
@@ -38,7 +38,7 @@ float FaceX(const WheelDesign& d, float r) {
 void Spoke(MeshBuilder& b, const WheelDesign& d, float angle, float twistSign) {
   const float pitch = 2 * engine::kPi / static_cast<float>(d.spokes);
   const float r0 = kHubRadius * 0.85F, r1 = kRimRadius - d.lipWidth + 0.003F;
-  constexpr int kSteps = 4;
+  constexpr int kSteps = 2;
   std::vector<std::vector<Vector3>> front(kSteps + 1), back(kSteps + 1);
   for (int i = 0; i <= kSteps; ++i) {
     const float t = static_cast<float>(i) / kSteps;
@@ -110,11 +110,10 @@ std::shared_ptr<engine::Mesh> BuildRimScrews(const WheelDesign& d) {
   for (int k = 0; k < d.bolts; ++k) {
     const float a = 2 * engine::kPi * static_cast<float>(k) / static_cast<float>(d.bolts);
     const Vector3 at = Polar(x, kHubRadius * 0.62F, a);
-    b.Revolve(0, {{0, 0.011F}, {0.014F, 0.011F}, {0.018F, 0.007F}, {0.018F, 0.001F}}, 6, false, kWhite,
-              glm::translate(Matrix4{1}, at));
+    b.Revolve(0, {{0, 0.011F}, {0.016F, 0.011F}, {0.018F, 0.001F}}, 5, false, kWhite, glm::translate(Matrix4{1}, at));
   }
   // Centre cap.
-  b.Revolve(0, {{x, 0.022F}, {x + 0.012F, 0.02F}, {x + 0.016F, 0.001F}}, 12);
+  b.Revolve(0, {{x, 0.022F}, {x + 0.012F, 0.02F}, {x + 0.016F, 0.001F}}, 8);
   return Finish(b, d.id + "/Screws");
 }
 
