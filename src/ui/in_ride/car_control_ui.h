@@ -10,6 +10,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/steering_wheel.h"
+#include "rides/sessions/ride_screen_parts.h"
 #include "ui/in_ride/control_buttons.h"
 
 class VehiclePhysics;
@@ -19,7 +20,7 @@ class CarEntityReader;
 
 namespace InRideUI {
 
-class CarControlUI : public engine::Component {
+class CarControlUI : public engine::Component, public Gameplay::Sessions::ICarControlUI {
  public:
   /// How hard full braking comes in: the brake rises by at most this per second (full in a third of a second).
   static constexpr float kBrakeRisePerSecond = 3;
@@ -48,7 +49,7 @@ class CarControlUI : public engine::Component {
   engine::Ref<engine::RectTransform> gyroBrakePedalPosition;   // the brake's place for tilt
 
   /// Lets go of the five press buttons; the next physics step writes them through.
-  void ResetCarInputFromUI();
+  void ResetCarInputFromUI() override;
   void GearUp();
   void GearDown();
 

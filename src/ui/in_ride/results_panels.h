@@ -5,10 +5,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
+#include "rides/sessions/ride_screen_parts.h"
 
 namespace InRideUI {
 
-class BaseEndSession_UI : public engine::Component {
+class BaseEndSession_UI : public engine::Component, public Gameplay::Sessions::IBaseEndSessionUI {
  public:
   /// Seconds the points and credits take to count up.
   static constexpr float kCountUpSeconds = 3;
@@ -21,8 +22,8 @@ class BaseEndSession_UI : public engine::Component {
 
   /// Stores the values; the texts change when the results are animated.
   void SetCollectedData(int collectedPoints, int convertedPointsToMoney, float totalMoneyBoostersFactor,
-                        int totalEarnedMoney);
-  void AnimateResults();
+                        int totalEarnedMoney) override;
+  void AnimateResults() override;
 
  protected:
   /// The panel is shown before its values are given, so the results animate one frame later.
@@ -37,7 +38,7 @@ class BaseEndSession_UI : public engine::Component {
   int _totalEarnedMoney = 0;
 };
 
-class RodeZuzovRideResultsPanel : public engine::Component {
+class RodeZuzovRideResultsPanel : public engine::Component, public Gameplay::Sessions::IRodeZuzovRideResultsPanel {
  public:
   // Authored with the panel.
   engine::Ref<engine::Text> collectedPointsText;
@@ -46,9 +47,10 @@ class RodeZuzovRideResultsPanel : public engine::Component {
   engine::Ref<engine::Text> totalEarnedMoneyText;
   engine::Ref<engine::GameObject> sessionBehavioursButtons;  // the panel's session buttons
 
-  void SetCollectedData(int collectedPoints, int convertedPointsToMoney, int boostedMoney, int totalEarnedMoney);
-  void AnimateResults();
-  void DisableSessionBehavioursButtons();
+  void SetCollectedData(int collectedPoints, int convertedPointsToMoney, int boostedMoney,
+                        int totalEarnedMoney) override;
+  void AnimateResults() override;
+  void DisableSessionBehavioursButtons() override;
 
  private:
   int _collectedPoints = 0;
