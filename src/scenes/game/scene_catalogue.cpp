@@ -9,6 +9,7 @@
 #include "engine/ui/ui_system.h"
 #include "platform/notifications/notification_banner.h"
 #include "platform/storage/device_preferences.h"
+#include "scenes/cars/car_templates.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
@@ -46,6 +47,7 @@ void ConnectClickSounds(engine::Application& app) {
 
 void RegisterScenes(engine::Application& app) {
   RegisterTemplates();
+  RegisterCarTemplates();
   app.scenes().Register({kFirstScene, nullptr, BuildLaunch});
   app.scenes().Register({kServicesInitializingScene, nullptr, BuildServicesInitializing});
   app.scenes().Register({kGarageScene, nullptr, BuildGarage});
