@@ -340,7 +340,11 @@ bool Host::SetVirtualGamepadControl(int deviceId, const std::string& control, fl
   if (it == _impl->virtualPads.end()) return false;
   const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(control.c_str());
   if (axis != SDL_CONTROLLER_AXIS_INVALID) {
-    const auto raw = static_cast<Sint16>(std::lround(Clamp(value, -1.0F, 1.0F) * 32767.0F));
+    // A virtual pad's trigger spans the whole axis range, which the controller maps to 0..1, so 0 must be the
+    // lowest raw value; sticks are centred on 0.
+    const bool trigger = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+    const auto raw = static_cast<Sint16>(trigger ? std::lround(Clamp(value, 0.0F, 1.0F) * 65535.0F - 32768.0F)
+                                                 : std::lround(Clamp(value, -1.0F, 1.0F) * 32767.0F));
     return SDL_JoystickSetVirtualAxis(it->second, axis, raw) == 0;
   }
   const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(control.c_str());
