@@ -10,6 +10,7 @@
 #include "platform/notifications/notification_banner.h"
 #include "platform/storage/device_preferences.h"
 #include "scenes/cars/car_look.h"
+#include "scenes/cars/car_templates.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/locations/places.h"
 #include "scenes/start_up/launch_scene.h"
@@ -49,6 +50,7 @@ void ConnectClickSounds(engine::Application& app) {
 void RegisterScenes(engine::Application& app) {
   RegisterTemplates();
   CarLook::RegisterMeshes();
+  RegisterCarTemplates();
   app.scenes().Register({kFirstScene, nullptr, BuildLaunch});
   app.scenes().Register({kServicesInitializingScene, nullptr, BuildServicesInitializing});
   app.scenes().Register({kGarageScene, nullptr, BuildGarage});

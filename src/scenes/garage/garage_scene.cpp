@@ -2,9 +2,11 @@
 
 #include "app_services/migration/old_local_data_migration.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_groups.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widget_kit.h"
+#include "scenes/cars/garage_car.h"
 #include "scenes/garage/balance_label.h"
 #include "scenes/studio/studio.h"
 
@@ -70,9 +72,10 @@ void RegisterMigrationNotice() {
 }  // namespace
 
 void BuildGarage(engine::Scene& scene) {
-  BuildStudio(scene);
+  const engine::Vector3 stage = BuildStudio(scene);
 
   engine::Canvas& canvas = kit::MakeCanvas("GarageUI");
+  PlaceGarageCar(stage, &canvas.gameObject().AddComponent<engine::CanvasGroup>());
   BuildTopBar(canvas.transform());
 
   RegisterMigrationNotice();
