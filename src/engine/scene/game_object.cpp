@@ -42,7 +42,13 @@ void GameObject::SetActive(bool active) {
   PropagateActivation();
 }
 
-void GameObject::OnParentChanged() { PropagateActivation(); }
+void GameObject::OnParentChanged() {
+  if (const Transform* parent = _transform.parent();
+      parent && parent->gameObject()._scene && _scene && parent->gameObject()._scene != _scene) {
+    MoveSubtreeToScene(*this, *parent->gameObject()._scene);
+  }
+  PropagateActivation();
+}
 
 void GameObject::PropagateActivation() {
   if (!Application::Exists() || _destroyRequested) return;

@@ -113,13 +113,10 @@ GameObject& CreateGameObject(std::string name, Transform* parent) {
 void Destroy(GameObject& object) { Application::Current().RequestDestroy(object); }
 void Destroy(Component& component) { Application::Current().RequestDestroy(component); }
 
-void DontDestroyOnLoad(GameObject& object) {
-  GameObject& root = object.transform().root().gameObject();
-  Scene& persistent = Application::Current().scenes().persistentScene();
-  if (root.scene() == &persistent) return;
+void MoveSubtreeToScene(GameObject& object, Scene& scene) {
   // Move each object of the subtree; scene pointers are fixed up afterwards.
   std::vector<GameObject*> subtree;
-  std::vector<GameObject*> stack{&root};
+  std::vector<GameObject*> stack{&object};
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
@@ -128,10 +125,14 @@ void DontDestroyOnLoad(GameObject& object) {
   }
   for (GameObject* g : subtree) {
     Scene* from = g->scene();
-    if (!from || from == &persistent) continue;
+    if (!from || from == &scene) continue;
     std::unique_ptr<GameObject> owned = from->Release(*g);
-    if (owned) persistent.Adopt(std::move(owned));
+    if (owned) scene.Adopt(std::move(owned));
   }
+}
+
+void DontDestroyOnLoad(GameObject& object) {
+  MoveSubtreeToScene(object.transform().root().gameObject(), Application::Current().scenes().persistentScene());
 }
 
 GameObject* FindGameObjectWithTag(const std::string& tag) {

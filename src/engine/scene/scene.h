@@ -28,6 +28,7 @@ class Scene {
   friend class Application;
   friend class SceneManager;
   friend void DontDestroyOnLoad(GameObject&);
+  friend void MoveSubtreeToScene(GameObject&, Scene&);
   void Adopt(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> Release(GameObject& object);
 
@@ -111,6 +112,10 @@ T* FindObjectOfType(bool includeInactive = false) {
   return all.empty() ? nullptr : all.front();
 }
 GameObject* FindGameObjectWithTag(const std::string& tag);
+
+/// Makes `scene` own `object` and everything below it. An object always lives in the scene of its root, so that a
+/// child given to a persistent object survives loads with it and goes when it goes.
+void MoveSubtreeToScene(GameObject& object, Scene& scene);
 
 namespace scene_detail {
 /// All objects of the persistent scene and then the active scene.

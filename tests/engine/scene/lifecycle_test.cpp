@@ -236,6 +236,26 @@ TEST_F(SceneTest, SceneLoadKeepsPersistentObjectsAndHoldsActivation) {
   EXPECT_EQ(engine::FindObjectsOfType<Recorder>().size(), 2U);
 }
 
+TEST_F(SceneTest, AChildGivenToAPersistentObjectLaterSurvivesLoadsWithIt) {
+  app->scenes().Register({"A", nullptr, nullptr});
+  app->scenes().Register({"B", nullptr, nullptr});
+  app->scenes().LoadScene("A");
+  GameObject& keeper = engine::CreateGameObject("keeper");
+  engine::DontDestroyOnLoad(keeper);
+  // Made in the loaded scene, then put under the persistent object (as a car's effects are in its Start).
+  GameObject& late = engine::CreateGameObject("late");
+  late.AddComponent<Recorder>();
+  late.transform().SetParent(&keeper.transform(), false);
+  engine::Ref<GameObject> lateRef = &late;
+  app->scenes().LoadScene("B");
+  testing_support::RunFrames(*app, 2);
+  ASSERT_TRUE(lateRef);
+  EXPECT_EQ(lateRef->scene(), &app->scenes().persistentScene());
+  engine::Destroy(keeper);
+  testing_support::RunFrames(*app, 2);
+  EXPECT_FALSE(lateRef) << "it goes with its parent";
+}
+
 TEST(Transform, HierarchyAndAxes) {
   testing_support::TempDir dir;
   Application app(testing_support::TestOptions(dir.path()));
