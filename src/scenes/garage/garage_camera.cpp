@@ -73,10 +73,13 @@ GarageCameraViews BuildGarageCamera(engine::Scene& scene, engine::Vector3 stage)
   engine::SmoothPath& wide = BuildOrbit(scene, rig.transform(), "WideOrbit", kWideOrbit);
   engine::SmoothPath& low = BuildOrbit(scene, rig.transform(), "WheelOrbit", kWheelOrbit);
 
-  auto& anchors = scene.CreateGameObject("CarPartsViewPosition").AddComponent<UserInterfaceInteraction::CarPartsViewPosition>();
+  auto& anchors =
+      scene.CreateGameObject("CarPartsViewPosition").AddComponent<UserInterfaceInteraction::CarPartsViewPosition>();
   engine::GameObject& bodyAnchor = Anchor(scene, "FullBodyView", stage);
-  engine::GameObject& frontWheelAnchor = Anchor(scene, "FrontLeftWheelView", stage + engine::Vector3{-0.8F, 0.35F, 1.3F});
-  engine::GameObject& rearWheelAnchor = Anchor(scene, "RearLeftWheelView", stage + engine::Vector3{-0.8F, 0.35F, -1.3F});
+  engine::GameObject& frontWheelAnchor =
+      Anchor(scene, "FrontLeftWheelView", stage + engine::Vector3{-0.8F, 0.35F, 1.3F});
+  engine::GameObject& rearWheelAnchor =
+      Anchor(scene, "RearLeftWheelView", stage + engine::Vector3{-0.8F, 0.35F, -1.3F});
   anchors.fullBodyViewCopy = &bodyAnchor;
   anchors.frontLeftWheelViewCopy = &frontWheelAnchor;
   anchors.rearLeftWheelViewCopy = &rearWheelAnchor;

@@ -82,17 +82,21 @@ engine::GameObject& BuildPartPanel(engine::Transform& area, const PartPanel& par
   const engine::Theme& theme = engine::Theme::Get();
   engine::RectTransform& root = kit::MakeElement(area, std::string(part.name) + "-panel", {0, 0});
   root.Stretch();
-  engine::Text& name = kit::MakeLabel(root.transform(), std::string(part.name) + "-title", part.label, theme.fontBody, true);
+  engine::Text& name =
+      kit::MakeLabel(root.transform(), std::string(part.name) + "-title", part.label, theme.fontBody, true);
   name.upperCase = true;
   PlaceAt(name.rectTransform(), {0, 0}, {32, 0}).sizeDelta = {kUpgradesDockWidth - 64, 48};
-  engine::Selector& selector = kit::MakeSelector(root.transform(), std::string(part.name) + "-level", {}, {kUpgradesDockWidth - 64, 104});
+  engine::Selector& selector =
+      kit::MakeSelector(root.transform(), std::string(part.name) + "-level", {}, {kUpgradesDockWidth - 64, 104});
   PlaceAt(*selector.GetComponent<engine::RectTransform>(), {0, 0}, {32, 64});
-  engine::Text& description = kit::MakeLabel(root.transform(), std::string(part.name) + "-description", "", theme.fontBody);
+  engine::Text& description =
+      kit::MakeLabel(root.transform(), std::string(part.name) + "-description", "", theme.fontBody);
   description.color = theme.textDim;
   description.upperCase = true;
   description.wrap = true;
   PlaceAt(description.rectTransform(), {0, 0}, {32, 196}).sizeDelta = {kUpgradesDockWidth - 64, 96};
-  engine::Button& action = kit::MakeButton(root.transform(), std::string(part.name) + "-action", "", "", false, {kUpgradesDockWidth - 64, 120});
+  engine::Button& action = kit::MakeButton(root.transform(), std::string(part.name) + "-action", "", "", false,
+                                           {kUpgradesDockWidth - 64, 120});
   PlaceAt(*action.GetComponent<engine::RectTransform>(), {0, 0}, {32, 320});
   engine::Text* actionLabel = action.GetComponentInChildren<engine::Text>(true);
   if (actionLabel) actionLabel->color = theme.accentText;
@@ -129,11 +133,12 @@ void BuildUpgradesScreen(GarageContext& garage) {
   area.anchoredPosition = {0, 260};
 
   auto& processor = dock.gameObject().AddComponent<TuningPartSelectionProcessor>();
-  const std::array<PartPanel, 5> parts{{{"engine", "ENGINE", "engine", &GarageCameraViews::engine},
-                                        {"transmission", "TRANSMISSION", "settings-box", &GarageCameraViews::transmission},
-                                        {"suspension", "SUSPENSION", "swap-vertical", &GarageCameraViews::suspension},
-                                        {"brakes", "BRAKES", "stop-circle", &GarageCameraViews::brakes},
-                                        {"body", "BODY", "weight", &GarageCameraViews::body}}};
+  const std::array<PartPanel, 5> parts{
+      {{"engine", "ENGINE", "engine", &GarageCameraViews::engine},
+       {"transmission", "TRANSMISSION", "settings-box", &GarageCameraViews::transmission},
+       {"suspension", "SUSPENSION", "swap-vertical", &GarageCameraViews::suspension},
+       {"brakes", "BRAKES", "stop-circle", &GarageCameraViews::brakes},
+       {"body", "BODY", "weight", &GarageCameraViews::body}}};
   const std::array<engine::GameObject*, 5> panels{
       &BuildPartPanel<EngineComponentUpgrade_UI>(area.transform(), parts[0]),
       &BuildPartPanel<TransmissionComponentUpgrade_UI>(area.transform(), parts[1]),
@@ -235,11 +240,12 @@ void BuildTuningScreen(GarageContext& garage) {
   engine::RectTransform& shares = kit::MakeElement(g, "brake-shares", {column, 96});
   for (int i = 0; i < 2; ++i) {
     const bool front = i == 0;
-    engine::RectTransform& half = kit::MakeElement(shares.transform(), front ? "brake-front-share" : "brake-rear-share",
-                                                   {column / 2, 96});
+    engine::RectTransform& half =
+        kit::MakeElement(shares.transform(), front ? "brake-front-share" : "brake-rear-share", {column / 2, 96});
     PlaceAt(half, {0, 0}, {front ? 0 : column / 2, 0});
     MakeCaption(half.transform(), "Caption", front ? "FRONT, %" : "REAR, %", {column / 2, 40});
-    engine::Text& share = kit::MakeLabel(half.transform(), front ? "brake-front" : "brake-rear", "", theme.fontTitle, true);
+    engine::Text& share =
+        kit::MakeLabel(half.transform(), front ? "brake-front" : "brake-rear", "", theme.fontTitle, true);
     PlaceAt(share.rectTransform(), {0, 0}, {0, 36}).sizeDelta = {column / 2, 60};
     (front ? brake.frontFactorText : brake.rearFactorText) = &share;
   }
@@ -337,11 +343,12 @@ void BuildPaintScreen(GarageContext& garage) {
   rimSides.visualWheelsPaintPartsSelection = &rimParts;
   for (int i = 0; i < 2; ++i) {
     const bool primary = i == 0;
-    engine::Button& part = kit::MakeButton(rimOptions.transform(), primary ? "rim-primary" : "rim-secondary",
-                                           primary ? "PRIMARY" : "SECONDARY", primary ? "radiobox-marked" : "target",
-                                           false, {150, 104});
+    engine::Button& part =
+        kit::MakeButton(rimOptions.transform(), primary ? "rim-primary" : "rim-secondary",
+                        primary ? "PRIMARY" : "SECONDARY", primary ? "radiobox-marked" : "target", false, {150, 104});
     PlaceAt(*part.GetComponent<engine::RectTransform>(), {0, 0}, {primary ? 0.0F : 166.0F, 136});
-    (primary ? rimParts.primaryPaintBackground : rimParts.secondaryPaintBackground) = part.GetComponent<engine::Image>();
+    (primary ? rimParts.primaryPaintBackground : rimParts.secondaryPaintBackground) =
+        part.GetComponent<engine::Image>();
     (primary ? rimParts.primaryIcon : rimParts.secondaryIcon) = part.GetComponentInChildren<engine::Icon>(true);
     if (auto* label = part.GetComponentInChildren<engine::Text>(true)) label->color = theme.textDim;
     part.onClick.Add(rimParts, [&rimParts, primary] {

@@ -6,7 +6,6 @@
 #include "app_services/rewards/reward_buttons.h"
 #include "cars/configuring/car_entity_reader.h"
 #include "cars/instancing/lobby_car_entity_instancing.h"
-#include "cars/instancing/lobby_start_processor.h"
 #include "cars/model/car_entity.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas_group.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/panel_transition.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widget_kit.h"
+#include "scenes/cars/garage_car.h"
 #include "scenes/garage/garage_camera.h"
 #include "scenes/garage/garage_layout.h"
 #include "scenes/garage/garage_navigator.h"
@@ -161,9 +161,12 @@ engine::GameObject& BuildHome(GarageContext& garage) {
     const char* icon;
     bool ownedCarOnly;
   };
-  const Tab all[] = {{"cars", "CARS", "car", false},          {"upgrades", "UPGRADES", "chevron-double-up", true},
-                     {"tuning", "TUNING", "tune", true},        {"wheels", "WHEELS", "album", false},
-                     {"paint", "PAINT", "format-paint", false}, {"photo", "PHOTO", "camera", false}};
+  const Tab all[] = {{"cars", "CARS", "car", false},
+                     {"upgrades", "UPGRADES", "chevron-double-up", true},
+                     {"tuning", "TUNING", "tune", true},
+                     {"wheels", "WHEELS", "album", false},
+                     {"paint", "PAINT", "format-paint", false},
+                     {"photo", "PHOTO", "camera", false}};
   for (const Tab& tab : all) {
     if (!garage.navigator.HasScreen(tab.name)) continue;
     engine::Button& button = kit::MakeTabButton(tabs.transform(), tab.name, tab.label, tab.icon);
@@ -229,11 +232,10 @@ void BuildGarage(engine::Scene& scene) {
   screens.Stretch();
   auto& blockable = screens.gameObject().AddComponent<engine::CanvasGroup>();
 
-  engine::GameObject& lobbyObject = scene.CreateGameObject("Lobby");
-  auto& lobby = lobbyObject.AddComponent<Car::Management::LobbyCarEntityInstancing>();
-  lobby.blockableCanvasGroup = &blockable;
-  lobby.defaultSpawnPosition = stage;
-  lobby.carsPositions = &Car::Management::CarsEntitiesCenterPositions::Instance();
+  // The car on the stage: the kept car put back, or the selected car spawned, when the scene starts.
+  PlaceGarageCar(stage, &blockable);
+  auto& lobby = *engine::FindObjectOfType<Car::Management::LobbyCarEntityInstancing>(true);
+  engine::GameObject& lobbyObject = lobby.gameObject();
   auto& saver = lobbyObject.AddComponent<UserInterfaceInteraction::SaveCarEntityDataToCloud_UI>();
   auto& backToSelected = lobbyObject.AddComponent<UserInterfaceInteraction::ChangeToSelectedCarEntity_UI>();
   backToSelected.lobbyCarEntityInstancing = &lobby;
@@ -259,10 +261,6 @@ void BuildGarage(engine::Scene& scene) {
   navigator.home = &BuildHome(garage);
   navigator.topBar = &topBar.gameObject();
   navigator.carInfo = &carInfo.gameObject();
-
-  // Starts with the scene: puts the kept car back on the stage, or spawns the selected one.
-  scene.CreateGameObject("LobbyStart").AddComponent<Car::Management::LobbyStartProcessor>().lobbyCarEntityInstancing =
-      &lobby;
 
   RegisterMigrationNotice();
   // The notice's parent field holds a Transform, which a Ref cannot point at, so the notice comes without a parent

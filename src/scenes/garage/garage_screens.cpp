@@ -52,7 +52,8 @@ void BuildCarsScreen(GarageContext& garage) {
   engine::Image& dock = MakeBottomDock(screen.transform(), "cars-dock", kCarsDockHeight);
 
   engine::Transform& cards = MakeCardStrip(dock.transform(), "car-list", {24, 24, kBuyColumnWidth + 24, 24});
-  auto& filler = dock.gameObject().AddComponent<UserInterfaceInteraction::AvailableCarsEntitiesToSelectionContentFiller>();
+  auto& filler =
+      dock.gameObject().AddComponent<UserInterfaceInteraction::AvailableCarsEntitiesToSelectionContentFiller>();
   filler.contentHolderTransform = &cards.gameObject();
   filler.lobbyCarEntityInstancing = &garage.lobby;
 
@@ -70,7 +71,8 @@ void BuildCarsScreen(GarageContext& garage) {
   tag.sizeDelta = {0, 72};
   auto& tagImage = tag.gameObject().AddComponent<engine::Image>();
   tagImage.cornerRadius = theme.cornerRadius;
-  engine::Text& price = kit::MakeLabel(tag.transform(), "price", "", theme.fontBody, true, engine::HorizontalAlign::Center);
+  engine::Text& price =
+      kit::MakeLabel(tag.transform(), "price", "", theme.fontBody, true, engine::HorizontalAlign::Center);
   price.color = theme.accentText;
   price.rectTransform().Stretch(8);
   engine::Button& buy = kit::MakeButton(column.transform(), "buy", "BUY", "", true, {0, 120});

@@ -45,8 +45,8 @@ engine::Button& Card(engine::GameObject& root, engine::Vector2 size, const char*
   picture.color = engine::Color{1, 1, 1, 0.1F};
   picture.cornerRadius = theme.cornerRadius;
   auto& button = root.AddComponent<engine::Button>();
-  engine::Text& caption = kit::MakeLabel(root.transform(), "Caption", "", theme.fontSmall, true,
-                                         engine::HorizontalAlign::Center);
+  engine::Text& caption =
+      kit::MakeLabel(root.transform(), "Caption", "", theme.fontSmall, true, engine::HorizontalAlign::Center);
   caption.upperCase = true;
   caption.rectTransform().anchorMin = {0, 1};
   caption.rectTransform().anchorMax = {1, 1};

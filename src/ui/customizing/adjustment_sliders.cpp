@@ -15,52 +15,50 @@ using Car::Management::CarEntityConfiguring;
 namespace {
 
 // What each per-axle slider reads, writes and shows (text = (value - origin) x scale).
-constexpr AxleAdjustment kFrontWheelbaseWidth{
-    [](const VehiclePhysics& p) { return p.m_frontWheelbaseWidth; },
-    [](CarEntityConfiguring& c, float v) { c.FrontWheelbaseWidth(v); }, 0, 100, "{0:0}"};
-constexpr AxleAdjustment kRearWheelbaseWidth{
-    [](const VehiclePhysics& p) { return p.m_rearWheelbaseWidth; },
-    [](CarEntityConfiguring& c, float v) { c.RearWheelbaseWidth(v); }, 0, 100, "{0:0}"};
+constexpr AxleAdjustment kFrontWheelbaseWidth{[](const VehiclePhysics& p) { return p.m_frontWheelbaseWidth; },
+                                              [](CarEntityConfiguring& c, float v) { c.FrontWheelbaseWidth(v); }, 0,
+                                              100, "{0:0}"};
+constexpr AxleAdjustment kRearWheelbaseWidth{[](const VehiclePhysics& p) { return p.m_rearWheelbaseWidth; },
+                                             [](CarEntityConfiguring& c, float v) { c.RearWheelbaseWidth(v); }, 0, 100,
+                                             "{0:0}"};
 // Travel shows the centimetres above the shortest suspension, 0.2 m.
 constexpr AxleAdjustment kFrontSuspensionDistance{
     [](const VehiclePhysics& p) { return p.FrontSuspensionDistance(); },
     [](CarEntityConfiguring& c, float v) { c.FrontSuspensionsDistance(v); }, 0.2F, 100, "{0:0}"};
-constexpr AxleAdjustment kRearSuspensionDistance{
-    [](const VehiclePhysics& p) { return p.RearSuspensionDistance(); },
-    [](CarEntityConfiguring& c, float v) { c.RearSuspensionsDistance(v); }, 0.2F, 100, "{0:0}"};
-constexpr AxleAdjustment kFrontSuspensionSpring{
-    [](const VehiclePhysics& p) { return p.FrontSuspensionSpring(); },
-    [](CarEntityConfiguring& c, float v) { c.FrontSpring(v); }, 0, 100, "{0:1}"};
-constexpr AxleAdjustment kRearSuspensionSpring{
-    [](const VehiclePhysics& p) { return p.RearSuspensionSpring(); },
-    [](CarEntityConfiguring& c, float v) { c.RearSpring(v); }, 0, 100, "{0:1}"};
-constexpr AxleAdjustment kFrontSuspensionDamping{
-    [](const VehiclePhysics& p) { return p.FrontSuspensionDamping(); },
-    [](CarEntityConfiguring& c, float v) { c.FrontDamping(v); }, 0, 100, "{0:1}"};
-constexpr AxleAdjustment kRearSuspensionDamping{
-    [](const VehiclePhysics& p) { return p.RearSuspensionDamping(); },
-    [](CarEntityConfiguring& c, float v) { c.RearDamping(v); }, 0, 100, "{0:1}"};
-constexpr AxleAdjustment kFrontCamberAngle{
-    [](const VehiclePhysics& p) { return p.FrontCamberAngle(); },
-    [](CarEntityConfiguring& c, float v) { c.FrontCamberAngle(v); }, 0, 1, "{0:0}"};
-constexpr AxleAdjustment kRearCamberAngle{
-    [](const VehiclePhysics& p) { return p.RearCamberAngle(); },
-    [](CarEntityConfiguring& c, float v) { c.RearCamberAngle(v); }, 0, 1, "{0:0}"};
+constexpr AxleAdjustment kRearSuspensionDistance{[](const VehiclePhysics& p) { return p.RearSuspensionDistance(); },
+                                                 [](CarEntityConfiguring& c, float v) { c.RearSuspensionsDistance(v); },
+                                                 0.2F, 100, "{0:0}"};
+constexpr AxleAdjustment kFrontSuspensionSpring{[](const VehiclePhysics& p) { return p.FrontSuspensionSpring(); },
+                                                [](CarEntityConfiguring& c, float v) { c.FrontSpring(v); }, 0, 100,
+                                                "{0:1}"};
+constexpr AxleAdjustment kRearSuspensionSpring{[](const VehiclePhysics& p) { return p.RearSuspensionSpring(); },
+                                               [](CarEntityConfiguring& c, float v) { c.RearSpring(v); }, 0, 100,
+                                               "{0:1}"};
+constexpr AxleAdjustment kFrontSuspensionDamping{[](const VehiclePhysics& p) { return p.FrontSuspensionDamping(); },
+                                                 [](CarEntityConfiguring& c, float v) { c.FrontDamping(v); }, 0, 100,
+                                                 "{0:1}"};
+constexpr AxleAdjustment kRearSuspensionDamping{[](const VehiclePhysics& p) { return p.RearSuspensionDamping(); },
+                                                [](CarEntityConfiguring& c, float v) { c.RearDamping(v); }, 0, 100,
+                                                "{0:1}"};
+constexpr AxleAdjustment kFrontCamberAngle{[](const VehiclePhysics& p) { return p.FrontCamberAngle(); },
+                                           [](CarEntityConfiguring& c, float v) { c.FrontCamberAngle(v); }, 0, 1,
+                                           "{0:0}"};
+constexpr AxleAdjustment kRearCamberAngle{[](const VehiclePhysics& p) { return p.RearCamberAngle(); },
+                                          [](CarEntityConfiguring& c, float v) { c.RearCamberAngle(v); }, 0, 1,
+                                          "{0:0}"};
 
-constexpr BothAxlesStepAdjustment kSpringStiffness{
-    [](const VehiclePhysics& p) { return p.FrontSuspensionSpring(); },
-    [](CarEntityConfiguring& c, float v) {
-      c.FrontSpring(v);
-      c.RearSpring(v);
-    },
-    12'500, 5};
-constexpr BothAxlesStepAdjustment kSuspensionDamping{
-    [](const VehiclePhysics& p) { return p.FrontSuspensionDamping(); },
-    [](CarEntityConfiguring& c, float v) {
-      c.FrontDamping(v);
-      c.RearDamping(v);
-    },
-    500, 4};
+constexpr BothAxlesStepAdjustment kSpringStiffness{[](const VehiclePhysics& p) { return p.FrontSuspensionSpring(); },
+                                                   [](CarEntityConfiguring& c, float v) {
+                                                     c.FrontSpring(v);
+                                                     c.RearSpring(v);
+                                                   },
+                                                   12'500, 5};
+constexpr BothAxlesStepAdjustment kSuspensionDamping{[](const VehiclePhysics& p) { return p.FrontSuspensionDamping(); },
+                                                     [](CarEntityConfiguring& c, float v) {
+                                                       c.FrontDamping(v);
+                                                       c.RearDamping(v);
+                                                     },
+                                                     500, 4};
 
 constexpr float kLowestStep = -3;
 constexpr float kHighestStep = 3;
@@ -110,7 +108,9 @@ float BothAxlesStepSlider::PositionOf(float frontValue) const {
   return engine::Clamp(frontValue / _adjustment.unit - _adjustment.stepsBelow, kLowestStep, kHighestStep);
 }
 
-float BothAxlesStepSlider::ValueAt(float position) const { return (position + _adjustment.stepsBelow) * _adjustment.unit; }
+float BothAxlesStepSlider::ValueAt(float position) const {
+  return (position + _adjustment.stepsBelow) * _adjustment.unit;
+}
 
 void BothAxlesStepSlider::FitSliderValueAndTextToCarComponentValue() {
   if (carEntityReader) ShowSliderValue(PositionOf(_adjustment.readFront(carEntityReader->CarPhysics())));

@@ -18,9 +18,9 @@ namespace UserInterfaceInteraction::CarCustomizing {
 struct AxleAdjustment {
   float (*read)(const VehiclePhysics&);
   void (*write)(Car::Management::CarEntityConfiguring&, float);
-  float textOrigin;              // subtracted before scaling for the text
-  float textScale;               // text units per physics unit
-  std::string_view textFormat;   // "{0:0}" or "{0:1}"
+  float textOrigin;             // subtracted before scaling for the text
+  float textScale;              // text units per physics unit
+  std::string_view textFormat;  // "{0:0}" or "{0:1}"
 };
 
 /// A slider whose value is the physics value itself.
@@ -84,8 +84,8 @@ class RearCamberAngleAdjustment : public AxleAdjustmentSlider {
 struct BothAxlesStepAdjustment {
   float (*readFront)(const VehiclePhysics&);
   void (*write)(Car::Management::CarEntityConfiguring&, float);  // writes both axles
-  float unit;        // physics units per step
-  float stepsBelow;  // steps between a value of 0 and position 0
+  float unit;                                                    // physics units per step
+  float stepsBelow;                                              // steps between a value of 0 and position 0
 };
 
 class BothAxlesStepSlider : public CarComponentAdjustmentSliderBase {

@@ -1,5 +1,7 @@
 #include "ui/customizing/car_component_adjustment_slider_base.h"
 
+#include "engine/scene/game_object.h"
+
 namespace UserInterfaceInteraction::CarCustomizing {
 
 engine::Ref<engine::Slider> CarComponentAdjustmentSliderBase::RefTo(engine::Slider* slider) {

@@ -13,6 +13,7 @@
 #include "app_services/profile/cloud_wallet.h"
 #include "app_services/profile/local_user_runtime_profile.h"
 #include "app_services/ui_shared/ui_sound_management.h"
+#include "cars/configuring/car_entity_configuring.h"
 #include "cars/configuring/car_entity_reader.h"
 #include "cars/model/car_entity_processor.h"
 #include "engine/core/object.h"
@@ -91,8 +92,7 @@ class CarComponentUpgradeBase_UI : public engine::Component, public CarComponent
   }
 
   bool CheckForTuningComponentIsBought(const T& part) const {
-    return Car::Management::CarEntityProcessor::GetTuningComponentBoughtState(targetCarEntityReader->CarEntity(),
-                                                                              part);
+    return Car::Management::CarEntityProcessor::GetTuningComponentBoughtState(targetCarEntityReader->CarEntity(), part);
   }
 
   void ChangeTuningComponentLevel(const T& part) {

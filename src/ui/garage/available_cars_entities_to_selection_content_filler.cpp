@@ -1,11 +1,11 @@
 #include "ui/garage/available_cars_entities_to_selection_content_filler.h"
 
 #include "app_services/profile/local_user_runtime_profile.h"
+#include "app_services/scene_loading/loading_pictures.h"
 #include "app_services/ui_shared/ui_resources.h"
 #include "cars/configuring/car_entity_reader.h"
 #include "cars/instancing/lobby_car_entity_instancing.h"
 #include "cars/model/car_entities_holder.h"
-#include "app_services/scene_loading/loading_pictures.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

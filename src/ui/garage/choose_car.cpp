@@ -13,9 +13,8 @@ using Car::Management::CarEntityProcessor;
 using UserProfile::LocalUserRuntimeProfile;
 
 void ChooseCar::OnEnable() {
-  LocalUserRuntimeProfile::OnDrivenCarChanged().Add(*this, [this](Car::Management::CarEntityReader* reader) {
-    OnCarChanged(reader);
-  });
+  LocalUserRuntimeProfile::OnDrivenCarChanged().Add(
+      *this, [this](Car::Management::CarEntityReader* reader) { OnCarChanged(reader); });
   OnCarChanged(LocalUserRuntimeProfile::DrivenCar());
 }
 
