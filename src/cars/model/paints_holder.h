@@ -1,6 +1,7 @@
 #pragma once
 /// The paint catalogue: every paint by colour name, with a default.
 #include <string>
+#include <vector>
 
 #include "cars/model/car_paint_card.h"
 #include "cars/model/catalogue_dictionary.h"
@@ -16,6 +17,8 @@ class PaintsHolder {
   const CarPaintCard& GetDefaultPaint() const;
   /// The paint with this colour name, else the default paint.
   const CarPaintCard& GetPaint(const std::string& id) const;
+  /// Every paint in authored order, for the paint screen's swatches.
+  std::vector<const CarPaintCard*> GetAllPaints() const { return paintCores.All(); }
 
   friend void from_json(const nlohmann::json& j, PaintsHolder& self);
 

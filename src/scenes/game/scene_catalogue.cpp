@@ -27,6 +27,7 @@ void RegisterTemplates() {
                                }});
   engine::Templates::Register(
       {resources.uiSoundManagement, [](engine::GameObject& root) { UIShared::UISoundManagement::Build(root); }});
+  RegisterGarageTemplates();
 }
 
 /// Every press answers with a click; a selector's arrows tick instead.

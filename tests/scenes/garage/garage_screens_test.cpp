@@ -1,0 +1,287 @@
+// The garage screens on the real garage scene, started headless through start-up: buying, selecting, upgrading,
+// tuning, re-wheeling and painting the car on show, and what of it a restart finds again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app_services/consent/personal_user_info.h"
+#include "app_services/launching/services_initializer.h"
+#include "app_services/profile/cloud_wallet.h"
+#include "app_services/profile/local_user_runtime_profile.h"
+#include "cars/configuring/car_entity_configuring.h"
+#include "cars/configuring/car_entity_reader.h"
+#include "cars/instancing/lobby_car_entity_instancing.h"
+#include "cars/model/car_entities_holder.h"
+#include "cars/model/car_entity_processor.h"
+#include "cars/model/paints_holder.h"
+#include "cars/model/visual_wheels_entities_holder.h"
+#include "engine/ui/slider.h"
+#include "scenes/game/game.h"
+#include "scenes/garage/garage_navigator.h"
+#include "support/test_app.h"
+#include "ui/customizing/adjustment_sliders.h"
+#include "ui/customizing/car_parts_painting.h"
+#include "ui/customizing/component_upgrades.h"
+#include "ui/customizing/visual_wheels_selection.h"
+#include "ui/garage/choose_car.h"
+#include "vehicle_physics/vehicle_physics.h"
+
+namespace {
+
+using namespace Car::Management;
+using namespace UserInterfaceInteraction;
+using namespace UserInterfaceInteraction::CarCustomizing;
+using UserProfile::CloudUserRuntimeProfile;
+using UserProfile::LocalUserRuntimeProfile;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+/// One start of the game on a data folder, by a player who has filled in the form already, run into the garage.
+class Garage {
+ public:
+  explicit Garage(const std::filesystem::path& dataDir) {
+    const std::string data = dataDir.string();
+    std::vector<std::string> args{"zarvo", "--data-dir", data, "--size", "640x360", "--set", "ads=none"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    Launch::ParseResult parsed = Launch::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), "zarvo", false);
+    if (!parsed.options) throw std::runtime_error("bad test options");
+    game = std::make_unique<Scenes::Game>(*parsed.options, Scenes::Presentation::Headless);
+    PersonalData::PersonalUserInfo::SetPersonalUserData({PersonalData::Gender::DoNotIndicate, 30, "tester"});
+    PersonalData::UserConsentStates::SetPrivacyPolicyAndTermsAndConditionsConsent(true);
+    PersonalData::PrivacyPolicyChecker::AcceptPrivacyPolicy();
+    game->Start();
+    if (!RunUntil(
+            [] { return OnShow() != nullptr && !engine::FindObjectOfType<Initialization::ServicesInitializer>(); },
+            90)) {
+      throw std::runtime_error("the garage did not put a car on show");
+    }
+    Settle();
+  }
+
+  bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
+    for (double t = 0; t < seconds; t += kFrame) {
+      if (done()) return true;
+      game->app().RunFrame(kFrame);
+    }
+    return done();
+  }
+  /// A car spawned on the stage holds the screens still for its first second.
+  void Settle() {
+    for (int i = 0; i < 90; ++i) game->app().RunFrame(kFrame);
+  }
+  static CarEntityReader* OnShow() { return LocalUserRuntimeProfile::DrivenCar(); }
+  static const CarEntity& Car(const std::string& id) { return CarEntitiesHolder::Instance().GetCarEntity(id); }
+  /// Puts a car on show, as a tap in the car list does.
+  void Show(const std::string& id) {
+    engine::FindObjectOfType<LobbyCarEntityInstancing>(true)->InstantiateAndInitializeCarEntity(Car(id));
+    RunUntil([&] { return OnShow() && OnShow()->CarEntity().ID() == id; });
+    Settle();
+  }
+  template <class T>
+  static T& Find() {
+    T* found = engine::FindObjectOfType<T>(true);
+    if (!found) throw std::runtime_error("a garage component is missing");
+    return *found;
+  }
+  Scenes::GarageNavigator& navigator() { return Find<Scenes::GarageNavigator>(); }
+  void Open(const std::string& screen) {
+    navigator().Open(screen);
+    game->app().RunFrame(kFrame);
+  }
+  void Back() {
+    navigator().Back();
+    game->app().RunFrame(kFrame);
+  }
+  static std::int32_t Credits() { return CloudUserRuntimeProfile::Wallet().GetAvailableCredits(); }
+  /// Sets the balance through the wallet's own operations.
+  static void SetCredits(std::int32_t credits) {
+    CloudUserRuntimeProfile::Wallet().TrySpendCreditsAmount(Credits());
+    CloudUserRuntimeProfile::Wallet().FillUp(credits);
+  }
+
+  std::unique_ptr<Scenes::Game> game;
+};
+
+class GarageScreensTest : public ::testing::Test {
+ protected:
+  testing_support::TempDir dir;
+};
+
+TEST_F(GarageScreensTest, BuyingACarNeedsTheWholePriceAndASecondTapSelectsIt) {
+  Garage garage(dir.path());
+  const CarEntity& starter = LocalUserRuntimeProfile::SelectedCarEntity()
+                                 ? *LocalUserRuntimeProfile::SelectedCarEntity()
+                                 : Garage::Car("hatch-86");
+  garage.Open("cars");
+  garage.Show("wedge-coupe");
+  ChooseCar& choose = Garage::Find<ChooseCar>();
+  const CarEntity& coupe = Garage::Car("wedge-coupe");
+
+  Garage::SetCredits(coupe.price - 1);
+  choose.ChooseOrBuyCar();
+  EXPECT_EQ(Garage::Credits(), coupe.price - 1) << "one credit short changes nothing";
+  EXPECT_FALSE(CarEntityProcessor::GetCarBoughtState(coupe));
+  EXPECT_EQ(choose.selectOrBuyCar->text(), "BUY");
+
+  Garage::SetCredits(coupe.price);
+  choose.FitUIWithDrivenCarEntity();
+  EXPECT_EQ(choose.priceTagImage->color, ChooseCar::CanBuyColor);
+  choose.ChooseOrBuyCar();
+  EXPECT_EQ(Garage::Credits(), 0);
+  EXPECT_TRUE(CarEntityProcessor::GetCarBoughtState(coupe));
+  EXPECT_EQ(choose.price->text(), "BOUGHT");
+  EXPECT_EQ(choose.selectOrBuyCar->text(), "SELECT");
+  EXPECT_EQ(choose.priceTagImage->color, ChooseCar::DefaultColor);
+  EXPECT_EQ(LocalUserRuntimeProfile::SelectedCarEntity(), &starter) << "buying does not select";
+
+  choose.ChooseOrBuyCar();
+  EXPECT_EQ(LocalUserRuntimeProfile::SelectedCarEntity(), &coupe);
+  EXPECT_EQ(choose.selectOrBuyCar->text(), "SELECTED");
+  EXPECT_EQ(CarEntityProcessor::GetLastSelectedCarEntity().ID(), "wedge-coupe");
+
+  // Leaving the list with a car not owned on show brings the selected car back.
+  garage.Show("sports-saloon");
+  garage.Back();
+  garage.RunUntil([] { return Garage::OnShow() && Garage::OnShow()->CarEntity().ID() == "wedge-coupe"; });
+  EXPECT_EQ(Garage::OnShow()->CarEntity().ID(), "wedge-coupe");
+}
+
+TEST_F(GarageScreensTest, APartIsBoughtOnceForItsCarEquippedAndStored) {
+  Garage garage(dir.path());
+  garage.Open("upgrades");
+  auto& engine = Garage::Find<EngineComponentUpgrade_UI>();
+  CarEntityReader& car = *Garage::OnShow();
+  const auto parts = engine.TuningComponents();
+  ASSERT_GE(parts.size(), 2U);
+  const EngineTuningComponent& stock = *parts[0];
+  const EngineTuningComponent& street = *parts[1];
+  EXPECT_EQ(engine.selectionButtonText->text(), "EQUIPPED") << "the stock part is owned by every car";
+
+  engine.ChangeTuningComponentLevel(street);
+  const std::int32_t price = engine.CalculatedTuningComponentPrice(street);
+  EXPECT_EQ(engine.selectionButtonText->text(), "Cr. " + std::to_string(price));
+  Garage::SetCredits(price);
+  engine.ProcessSelectionButton();
+  EXPECT_EQ(Garage::Credits(), 0);
+  EXPECT_EQ(engine.selectionButtonText->text(), "EQUIPPED");
+  EXPECT_EQ(&car.CarEntityConfiguring().GetEngineTuningComponent(), &street);
+  EXPECT_EQ(CarEntityProcessor::LoadSavedCarTuningDataset(car.CarEntity())->savableTuningComponents.engineID,
+            street.ID());
+
+  // Back to stock and up again: owned parts cost nothing.
+  engine.ChangeTuningComponentLevel(stock);
+  EXPECT_EQ(engine.selectionButtonText->text(), "EQUIP");
+  engine.ProcessSelectionButton();
+  engine.ChangeTuningComponentLevel(street);
+  engine.ProcessSelectionButton();
+  EXPECT_EQ(Garage::Credits(), 0);
+  EXPECT_EQ(&car.CarEntityConfiguring().GetEngineTuningComponent(), &street);
+
+  // Short of credits, nothing changes.
+  const EngineTuningComponent& pro = *parts[2];
+  engine.ChangeTuningComponentLevel(pro);
+  EXPECT_EQ(engine.selectionButtonImage->color, EngineComponentUpgrade_UI::CanNotBuyColor);
+  engine.ProcessSelectionButton();
+  EXPECT_EQ(&car.CarEntityConfiguring().GetEngineTuningComponent(), &street);
+  EXPECT_FALSE(CarEntityProcessor::GetTuningComponentBoughtState(car.CarEntity(), pro));
+}
+
+TEST_F(GarageScreensTest, SlidersChangeTheCarOnShowAndAFitWritesNothing) {
+  Garage garage(dir.path());
+  CarEntityReader& car = *Garage::OnShow();
+  car.CarEntityConfiguring().BrakeBalance(0.7F, 0.3F);
+  for (int i = 0; i < 3; ++i) {
+    garage.Open("tuning");
+    garage.Back();
+  }
+  EXPECT_EQ(car.CarPhysics().brakeBalance, engine::Vector2(0.7F, 0.3F)) << "opening the screen leaves the balance";
+
+  garage.Open("tuning");
+  auto& brake = Garage::Find<BrakeBalanceAdjustment>();
+  EXPECT_FLOAT_EQ(brake.adjustmentSlider->value(), 0.3F);
+  EXPECT_EQ(brake.frontFactorText->text(), "70");
+  EXPECT_EQ(brake.rearFactorText->text(), "30");
+  brake.adjustmentSlider->SetValue(0.5F);
+  EXPECT_EQ(car.CarPhysics().brakeBalance, engine::Vector2(0.5F, 0.5F));
+
+  auto& springs = Garage::Find<SpringStiffnessAdjustment>();
+  springs.adjustmentSlider->SetValue(-3);
+  EXPECT_FLOAT_EQ(car.CarPhysics().FrontSuspensionSpring(), 25'000);
+  EXPECT_FLOAT_EQ(car.CarPhysics().RearSuspensionSpring(), 25'000);
+
+  auto& travel = Garage::Find<RearSuspensionDistanceAdjustment>();
+  travel.adjustmentSlider->SetValue(0.35F);
+  EXPECT_FLOAT_EQ(car.CarPhysics().RearSuspensionDistance(), 0.35F);
+  EXPECT_EQ(travel.sliderValueText->text(), "15");
+  EXPECT_FLOAT_EQ(car.CarEntityConfiguring().RuntimeDataset().replaceableCarPhysicsConfig.rearSuspensionsDistance,
+                  0.35F);
+}
+
+TEST_F(GarageScreensTest, WheelsAndPaintGoOnTheChosenAxleAndPartOnly) {
+  Garage garage(dir.path());
+  CarEntityReader& car = *Garage::OnShow();
+  const auto wheels = VisualWheelsEntitiesHolder::Instance().GetAllVisualWheelsEntities();
+  ASSERT_GE(wheels.size(), 2U);
+  const CarVisualConfig before = car.CarEntityConfiguring().RuntimeDataset().carVisualConfig;
+
+  garage.Open("wheels");
+  auto& sides = Garage::Find<VisualWheelsSideSelection>();
+  auto& processor = Garage::Find<VisualWheelsSelectionProcessor>();
+  EXPECT_EQ(processor.CurrentWheelsSide(), WheelsSide::Front) << "the screen opens on the front axle";
+  sides.SetRearSide();
+  const VisualWheelEntity& other = *(before.rearVisualWheelsEntity == wheels[0] ? wheels[1] : wheels[0]);
+  processor.SetupVisualWheels(other);
+  const CarVisualConfig& after = car.CarEntityConfiguring().RuntimeDataset().carVisualConfig;
+  EXPECT_EQ(after.rearVisualWheelsEntity, &other);
+  EXPECT_EQ(after.frontVisualWheelsEntity, before.frontVisualWheelsEntity);
+  garage.Back();
+
+  garage.Open("paint");
+  auto& tabs = Garage::Find<CarPaintPartsSelection>();
+  auto& painting = Garage::Find<CarPartsPainting>();
+  auto& rimSides = Garage::Find<VisualWheelsPaintSideSelection>();
+  auto& rimParts = Garage::Find<VisualWheelsPaintPartsSelection>();
+  const CarPaintCard& gold = PaintsHolder::Instance().GetPaint("Gold");
+  tabs.SetRimsForPaint();
+  rimSides.SetRearSide();
+  rimParts.SetSecondaryPaintParts();
+  tabs.SetRimsForPaint();  // tapping the open tab changes nothing
+  EXPECT_EQ(rimParts.visualWheelPaintParts, UserInterfaceInteraction::CarCustomizing::VisualWheelPaintParts::Secondary);
+  painting.PaintTargetCarPart(gold);
+  const CarVisualConfig& painted = car.CarEntityConfiguring().RuntimeDataset().carVisualConfig;
+  EXPECT_EQ(painted.rearVisualWheelPaintParts.secondaryPaint, &gold);
+  EXPECT_NE(painted.rearVisualWheelPaintParts.primaryPaint, &gold);
+  EXPECT_NE(painted.frontVisualWheelPaintParts.secondaryPaint, &gold);
+  garage.Back();
+
+  // The paint screen always opens on the body again.
+  garage.Open("paint");
+  EXPECT_EQ(painting.TargetPaintCarPart(), &CarPaintPartsSelection::_bodyPaintPart());
+  const CarPaintCard& red = PaintsHolder::Instance().GetPaint("Red");
+  painting.PaintTargetCarPart(red);
+  EXPECT_EQ(car.CarEntityConfiguring().RuntimeDataset().carVisualConfig.bodyPaint, &red);
+}
+
+TEST_F(GarageScreensTest, ClosingACustomizingScreenKeepsTheWorkForTheNextStart) {
+  {
+    Garage garage(dir.path());
+    garage.Open("paint");
+    Garage::Find<CarPartsPainting>().PaintTargetCarPart(PaintsHolder::Instance().GetPaint("Teal"));
+    garage.Back();
+    garage.Open("tuning");
+    Garage::Find<FrontCamberAngleAdjustment>().adjustmentSlider->SetValue(-4);
+    garage.Back();
+  }
+  Garage again(dir.path());
+  const CarTuningDatasetProcessor& dataset = Garage::OnShow()->CarEntityConfiguring().RuntimeDataset();
+  EXPECT_EQ(dataset.carVisualConfig.bodyPaint->colorName, "Teal");
+  EXPECT_FLOAT_EQ(dataset.replaceableCarPhysicsConfig.frontCamberAngle, -4);
+  EXPECT_FLOAT_EQ(Garage::OnShow()->CarPhysics().FrontCamberAngle(), -4);
+}
+
+}  // namespace
