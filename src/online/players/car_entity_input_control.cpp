@@ -52,6 +52,7 @@ void CarEntityInputControl::FixedUpdate() {
 }
 
 void CarEntityInputControl::Follow(const Networked_VehicleInputData& rec, float dt) {
+  if (!rec.IsFinite() || !_vehiclePhysics) return;
   if (rec.updateTime != _updateTimeCopy) {
     if (_updateTimeCopy != 0) _updateDeltaTime = rec.updateTime - _updateTimeCopy;
     _updateTimeCopy = rec.updateTime;

@@ -27,10 +27,10 @@ class CarEntityInputControl : public NetworkBehaviour {
   bool IsInitialized() const { return _isInitialized; }
   void FixedUpdateNetwork() override;
   void FixedUpdate() override;
-
- private:
+  /// One physics step of following `rec`. A record with a number that is not finite is ignored.
   void Follow(const Networked_VehicleInputData& rec, float dt);
 
+ private:
   Networked_VehicleInputData _published = Networked_VehicleInputData::Defaults();
   mutable Networked_VehicleInputData _lastGoodReceived = Networked_VehicleInputData::Defaults();
   engine::Ref<VehiclePhysics> _vehiclePhysics;
