@@ -112,7 +112,14 @@ void RodeZuzovNetworkLifecycle::OnConnectedToServer(engine::net::NetworkRunner& 
 
 void RodeZuzovNetworkLifecycle::OnPlayerLeft(engine::net::NetworkRunner&, engine::net::PlayerRef player) {
   engine::Log::Info("Player left:{} ID", player.playerId);
-  if (Player* found = PlayerManager::Get(player)) found->TriggerDespawn();
+  Player* found = PlayerManager::Get(player);
+  if (!found) {
+    // A player whose car copy is still being built is not registered yet; its object must go all the same.
+    for (Player* spawned : engine::FindObjectsOfType<Player>(true)) {
+      if (spawned->IsSpawned() && spawned->playerID() == player.playerId) found = spawned;
+    }
+  }
+  if (found) found->TriggerDespawn();
 }
 
 void RodeZuzovNetworkLifecycle::OnShutdown(engine::net::NetworkRunner&, engine::net::ShutdownReason) {
