@@ -1,0 +1,27 @@
+#include "ui/widgets/scripted_animations.h"
+
+#include <cmath>
+
+#include "engine/math/math.h"
+#include "engine/scene/application.h"
+
+namespace Widgets::ScriptedAnimations {
+
+engine::Routine NumbersCountTextAnim_int(engine::Ref<engine::Text> targetText, std::int64_t fromValue,
+                                         std::int64_t toValue, float durationTime) {
+  const auto target = static_cast<float>(toValue);
+  float value = static_cast<float>(fromValue);
+  float t = 0;
+  while (targetText) {
+    if (std::abs(value - target) <= 0.01F) {
+      targetText->SetFormatted("{0:0}", target);
+      co_return;
+    }
+    t += engine::Time::unscaledDeltaTime() / durationTime;
+    value += (target - value) * engine::Clamp(t, 0.0F, 1.0F);
+    targetText->SetFormatted("{0:0}", value);
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace Widgets::ScriptedAnimations
