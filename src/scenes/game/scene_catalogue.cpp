@@ -10,6 +10,7 @@
 #include "platform/notifications/notification_banner.h"
 #include "platform/storage/device_preferences.h"
 #include "scenes/garage/garage_scene.h"
+#include "scenes/online/online_screens.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
 #include "vehicle_physics/camera_options.h"
@@ -22,6 +23,7 @@ void RegisterTemplates() {
   engine::Templates::Register({resources.animatedSceneLoader, [](engine::GameObject& root) {
                                  SceneLoading::AnimatedSceneLoader_UI::BuildScreen(root);
                                }});
+  Scenes::Online::RegisterOnlineTemplates();
   engine::Templates::Register(
       {resources.uiSoundManagement, [](engine::GameObject& root) { UIShared::UISoundManagement::Build(root); }});
 }

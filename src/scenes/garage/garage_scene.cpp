@@ -6,6 +6,7 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/widget_kit.h"
 #include "scenes/garage/balance_label.h"
+#include "scenes/online/online_screens.h"
 #include "scenes/studio/studio.h"
 
 namespace Scenes {
@@ -74,6 +75,9 @@ void BuildGarage(engine::Scene& scene) {
 
   engine::Canvas& canvas = kit::MakeCanvas("GarageUI");
   BuildTopBar(canvas.transform());
+  engine::RectTransform& online = *Online::BuildOnlineButton(canvas.transform()).GetComponent<engine::RectTransform>();
+  online.SetAnchor({1, 1});
+  online.anchoredPosition = {-40, -36};
 
   RegisterMigrationNotice();
   // The notice's parent field holds a Transform, which a Ref cannot point at, so the notice comes without a parent
