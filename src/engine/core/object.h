@@ -41,7 +41,8 @@ class Ref {
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
   template <class U, class = std::enable_if_t<std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*>>>
   Ref(U* target)  // NOLINT(google-explicit-constructor)
-      : _handle(target ? target->handle() : nullptr), _ptr(target) {}
+                  // Through Object, so a target with a member of the same name (a slider's `handle`) still works.
+      : _handle(target ? static_cast<const Object*>(target)->handle() : nullptr), _ptr(target) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
       : _handle(other.handle()), _ptr(other.get()) {}

@@ -9,7 +9,9 @@
 #include "engine/ui/ui_system.h"
 #include "platform/notifications/notification_banner.h"
 #include "platform/storage/device_preferences.h"
+#include "scenes/cars/car_look.h"
 #include "scenes/garage/garage_scene.h"
+#include "scenes/locations/places.h"
 #include "scenes/online/online_screens.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
@@ -48,9 +50,11 @@ void ConnectClickSounds(engine::Application& app) {
 
 void RegisterScenes(engine::Application& app) {
   RegisterTemplates();
+  CarLook::RegisterMeshes();
   app.scenes().Register({kFirstScene, nullptr, BuildLaunch});
   app.scenes().Register({kServicesInitializingScene, nullptr, BuildServicesInitializing});
   app.scenes().Register({kGarageScene, nullptr, BuildGarage});
+  Locations::RegisterPlaces(app.scenes());
   // What sits above every scene: alerts as a modal dialog, and the banner of notifications that fall due. The
   // ad-consent form and the house ads bring their own screens when they open.
   UIShared::AlertDialog::RegisterPresenter();

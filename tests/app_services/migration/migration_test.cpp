@@ -52,8 +52,8 @@ TEST_F(MigrationTest, AnOldSaveImportsOnceAndIsDeleted) {
   EXPECT_TRUE(OldLocalDataMigration::MigrationToCloudIsRequired());
   RunStage();
   EXPECT_EQ(UserProfile::CloudUserRuntimeProfile::Wallet().GetAvailableCredits(), 4200);
-  EXPECT_TRUE(Bought("muscle-v8"));
-  EXPECT_FALSE(Bought("long-nose-gt"));
+  EXPECT_TRUE(Bought("bruiser"));
+  EXPECT_FALSE(Bought("aurelle-gt"));
   EXPECT_FALSE(platform::SaveFile::Exists("save.es3"));
   EXPECT_TRUE(OldLocalDataMigration::MigrationWasRequired());
 

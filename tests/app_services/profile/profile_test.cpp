@@ -62,10 +62,10 @@ TEST_F(ProfileTest, AFillUpStopsAtTheLargestBalance) {
 TEST_F(ProfileTest, SelectedAndDrivenCarsIgnoreNoneAndAnnounceEveryInstance) {
   LocalUserRuntimeProfile::SetSelectedCarEntity(nullptr);
   EXPECT_EQ(LocalUserRuntimeProfile::SelectedCarEntity(), nullptr);
-  const auto& gt = Car::Management::CarEntitiesHolder::Instance().GetCarEntity("long-nose-gt");
+  const auto& gt = Car::Management::CarEntitiesHolder::Instance().GetCarEntity("aurelle-gt");
   LocalUserRuntimeProfile::SetSelectedCarEntity(&gt);
   EXPECT_EQ(StorageServices::AvailableStorages::MainStorageService().GetString("LastSelectedCarEntityID"),
-            "long-nose-gt");
+            "aurelle-gt");
 
   std::vector<CarEntityReader*> heard;
   LocalUserRuntimeProfile::OnDrivenCarChanged().Add([&heard](CarEntityReader* car) { heard.push_back(car); });
@@ -101,12 +101,12 @@ TEST_F(ProfileTest, FirstStartGivesTheDefaultCarAndTheStartingCredits) {
 TEST_F(ProfileTest, LaterStartsRestoreTheSelectionWithoutGifts) {
   auto& main = StorageServices::AvailableStorages::MainStorageService();
   main.SetBool("FirstStartKey", true);
-  main.SetString("LastSelectedCarEntityID", "muscle-v8");
+  main.SetString("LastSelectedCarEntityID", "bruiser");
   auto& stage = engine::CreateGameObject("Profile").AddComponent<UserProfile::LocalUserProfileInitializationStage>();
   stage.Initialize();
   testing_support::RunSeconds(*app, 0.5);
   ASSERT_TRUE(stage.IsInitialized());
-  EXPECT_EQ(LocalUserRuntimeProfile::SelectedCarEntity()->ID(), "muscle-v8");
+  EXPECT_EQ(LocalUserRuntimeProfile::SelectedCarEntity()->ID(), "bruiser");
   EXPECT_EQ(CloudUserRuntimeProfile::Wallet().GetAvailableCredits(), 0);
   EXPECT_FALSE(Car::Management::CarEntityProcessor::GetCarBoughtState(
       Car::Management::CarEntitiesHolder::Instance().GetDefaultCarEntity()));

@@ -46,7 +46,7 @@ TEST_F(CarModelTest, CataloguesGiveTheDefaultForAnyIdTheyDoNotHold) {
     EXPECT_EQ(&wheels.GetVisualWheelEntity(id), &wheels.GetDefaultVisualWheelEntity()) << id;
     EXPECT_EQ(&parts.GetBrakesTuningComponent(id), &parts.GetDefaultBrakesTuningComponent()) << id;
   }
-  EXPECT_EQ(cars.GetCarEntity("muscle-v8").carName, "Muscle V8");
+  EXPECT_EQ(cars.GetCarEntity("bruiser").carName, "Muscle V8");
   EXPECT_EQ(parts.GetEngineTuningComponent("engine-pro").ComponentLevel().LevelID(), "Pro");
   EXPECT_EQ(&CarEntitiesHolder::Instance(), &cars);  // loaded once
 
@@ -63,8 +63,8 @@ TEST_F(CarModelTest, ListsAreNewCopiesInAuthoredOrder) {
   auto second = CarEntitiesHolder::Instance().GetAllCarsEntities();
   ASSERT_EQ(first.size(), 6U);
   EXPECT_EQ(first, second);
-  EXPECT_EQ(first.front()->ID(), "hatch-86");
-  EXPECT_EQ(first.back()->ID(), "mid-engine-super");
+  EXPECT_EQ(first.front()->ID(), "pipit");
+  EXPECT_EQ(first.back()->ID(), "vyrex");
   first.clear();
   EXPECT_EQ(CarEntitiesHolder::Instance().GetAllCarsEntities(), second);
   EXPECT_EQ(TuningComponentsHolder::Instance().GetAllBodyTuningComponents().size(), 4U);
@@ -102,9 +102,9 @@ TEST_F(CarModelTest, LastSelectedCarFallsBackToTheDefault) {
     main.SetString("LastSelectedCarEntityID", stored);
     EXPECT_EQ(&CarEntityProcessor::GetLastSelectedCarEntity(), &fallback) << stored;
   }
-  const CarEntity& gt = CarEntitiesHolder::Instance().GetCarEntity("long-nose-gt");
+  const CarEntity& gt = CarEntitiesHolder::Instance().GetCarEntity("aurelle-gt");
   CarEntityProcessor::SetLastSelectedCarEntity(gt);
-  EXPECT_EQ(main.GetString("LastSelectedCarEntityID"), "long-nose-gt");
+  EXPECT_EQ(main.GetString("LastSelectedCarEntityID"), "aurelle-gt");
   EXPECT_EQ(&CarEntityProcessor::GetLastSelectedCarEntity(), &gt);
 }
 
@@ -118,16 +118,16 @@ TEST_F(CarModelTest, BoughtStatesAreKeptPerCarAndPart) {
   EXPECT_FALSE(CarEntityProcessor::GetCarBoughtState(*cars[2]));
   EXPECT_TRUE(CarEntityProcessor::GetTuningComponentBoughtState(*cars[1], turbo));
   EXPECT_FALSE(CarEntityProcessor::GetTuningComponentBoughtState(*cars[2], turbo));
-  EXPECT_TRUE(StorageServices::AvailableStorages::MainStorageService().GetBool("wedge-coupeengine-streetIsBought"));
+  EXPECT_TRUE(StorageServices::AvailableStorages::MainStorageService().GetBool("kestrelengine-streetIsBought"));
 }
 
 TEST_F(CarModelTest, SavedTuningRoundTripsAndAnUnreadableOneReadsAsNone) {
-  const CarEntity& car = CarEntitiesHolder::Instance().GetCarEntity("sports-saloon");
+  const CarEntity& car = CarEntitiesHolder::Instance().GetCarEntity("tessera");
   EXPECT_FALSE(CarEntityProcessor::LoadSavedCarTuningDataset(car));
   CarEntityProcessor::SaveCarEntityDataToCloud(car, NonDefaultDataset());
   EXPECT_EQ(CarEntityProcessor::LoadSavedCarTuningDataset(car), NonDefaultDataset());
 
-  StorageServices::AvailableStorages::MainStorageService().SetBytes("sports-saloonSavableTuningDataset", {1, 2, 3});
+  StorageServices::AvailableStorages::MainStorageService().SetBytes("tesseraSavableTuningDataset", {1, 2, 3});
   EXPECT_FALSE(CarEntityProcessor::LoadSavedCarTuningDataset(car));
 }
 

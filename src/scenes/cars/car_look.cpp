@@ -1,0 +1,194 @@
+#include "scenes/cars/car_look.h"
+
+#include "cars/model/car_entities_holder.h"
+#include "cars/model/paints_holder.h"
+#include "cars/model/visual_wheels_entities_holder.h"
+#include "engine/assets/assets.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_library.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "scenes/cars/car_look_wheels.h"
+#include "vehicle_physics/companions/engine_sound.h"
+#include "vehicle_physics/vehicle_physics.h"
+
+namespace CarLook {
+
+using engine::Color;
+using engine::Material;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kFarDistance = 45;         // m beyond which the body's stand-in is drawn
+constexpr float kSmallPartsDistance = 90;  // m beyond which wheels' bolts are not drawn
+
+std::shared_ptr<Material> Lit(const Color& color, float smoothness, float multiply, float power, float metallic = 0) {
+  auto m = std::make_shared<Material>("Standard");
+  m->SetColor(color);
+  m->SetFloat("_Smoothness", smoothness);
+  m->SetFloat("_Multiply", multiply);
+  m->SetFloat("_Power", power);
+  m->SetFloat("_Metallic", metallic);
+  return m;
+}
+
+std::shared_ptr<Material> Lamp(const Color& color, const Color& emission) {
+  auto m = std::make_shared<Material>("Emissive");
+  m->SetColor(color);
+  m->SetColor("_EmissionColor", emission);
+  return m;
+}
+
+/// The body's materials in slot order.
+std::vector<std::shared_ptr<Material>> BodyMaterials() {
+  std::vector<std::shared_ptr<Material>> m(kBodySlotCount);
+  m[kPaint] = Lit({0.9F, 0.9F, 0.9F, 1}, 0.8F, 1, 5);
+  m[kTrim] = Lit({0.045F, 0.045F, 0.05F, 1}, 0.35F, 0.35F, 5);
+  // Dark glass that mirrors the sky; opaque, so the cabin needs no inside.
+  m[kGlass] = Lit({0.02F, 0.025F, 0.035F, 1}, 0.96F, 1.25F, 2.2F);
+  m[kChrome] = Lit({0.85F, 0.86F, 0.88F, 1}, 0.9F, 1, 1.5F, 1);
+  m[kHeadLamp] = Lamp({1, 0.97F, 0.9F, 1}, {3.2F, 3.2F, 3.2F, 1});
+  m[kBrakeLamp] = Lamp({0.85F, 0.04F, 0.03F, 1}, {0, 0, 0, 0});
+  m[kBrakeLamp]->EnableKeyword("_EMISSION");
+  m[kWell] = Lit({0.018F, 0.018F, 0.02F, 1}, 0.1F, 0, 5);
+  return m;
+}
+
+engine::GameObject& Child(const char* name, engine::Transform& parent, int layer) {
+  engine::GameObject& go = engine::CreateGameObject(name);
+  go.transform().SetParent(&parent, false);
+  go.SetLayer(layer);
+  return go;
+}
+
+engine::MeshRenderer& Drawn(engine::GameObject& go, std::shared_ptr<engine::Mesh> mesh,
+                            std::vector<std::shared_ptr<Material>> materials) {
+  go.AddComponent<engine::MeshFilter>().SetSharedMesh(std::move(mesh));
+  auto& renderer = go.AddComponent<engine::MeshRenderer>();
+  renderer.SetSharedMaterials(std::move(materials));
+  return renderer;
+}
+
+void ContactShadow(engine::Transform& root, const CarLookDescription& look, int layer) {
+  float halfWidth = 0;
+  for (const auto& p : look.body.plan) halfWidth = std::max(halfWidth, p.y);
+  const float length = NoseZ(look) - TailZ(look);
+  engine::GameObject& go = Child("ContactShadow", root, layer);
+  go.transform().SetLocalPosition({0, -look.rig.comHeight + 0.012F, (NoseZ(look) + TailZ(look)) / 2});
+  auto material = std::make_shared<Material>("ContactShadow");
+  material->SetColor({0, 0, 0, 0.78F});
+  engine::MeshRenderer& renderer =
+      Drawn(go, engine::Primitives::Plane({halfWidth * 2 + 0.7F, length + 0.9F}), {material});
+  renderer.shadowCastingMode = engine::ShadowCastingMode::Off;
+  renderer.receiveShadows = false;
+}
+
+WheelParts Wheel(engine::Transform& model, bool left, const CarLookDescription& look, int layer) {
+  // The rig's stand-in tyre gives way.
+  if (engine::Transform* standIn = model.Find("Tyre")) standIn->gameObject().SetActive(false);
+  engine::GameObject& rim = Child("Rim", model, layer);
+  const float scale = look.rig.wheelRadius / kReferenceRadius;
+  rim.transform().SetLocalScale({look.wheelWidth / 0.22F * scale, scale, scale});
+  // The meshes face +x; a left wheel faces the other way.
+  if (left) rim.transform().SetLocalRotation(engine::Euler(0, 180, 0));
+
+  auto rubber = Lit({0.055F, 0.055F, 0.06F, 1}, 0.22F, 0.15F, 4);
+  auto backPlate = Lit({0.012F, 0.012F, 0.014F, 1}, 0, 0, 5);
+  Drawn(Child("Tyre", rim.transform(), layer), engine::MeshLibrary::Find(kTyreMesh), {rubber, backPlate});
+
+  WheelParts parts;
+  auto holder = [&](const char* name, engine::MeshFilter*& filter, engine::MeshRenderer*& renderer,
+                    std::shared_ptr<Material> material) {
+    engine::GameObject& go = Child(name, rim.transform(), layer);
+    renderer = &Drawn(go, nullptr, {std::move(material)});
+    renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+    filter = go.GetComponent<engine::MeshFilter>();
+  };
+  engine::MeshRenderer* screws = nullptr;
+  holder("Primary", parts.primaryMesh, parts.primaryRenderer, Lit({0.8F, 0.8F, 0.82F, 1}, 0.8F, 1, 2, 0.6F));
+  holder("Secondary", parts.secondaryMesh, parts.secondaryRenderer, Lit({0.8F, 0.8F, 0.82F, 1}, 0.8F, 1, 2, 0.6F));
+  holder("Screws", parts.screwsMesh, screws, Lit({0.9F, 0.9F, 0.92F, 1}, 0.9F, 1, 1.5F, 1));
+  screws->drawDistance = kSmallPartsDistance;
+  return parts;
+}
+
+}  // namespace
+
+const CarLookDescription& Describe(const std::string& carId) {
+  return engine::Assets::Load<CarLookDescription>("Cars/" + carId);
+}
+
+CarRigOptions RigOptions(const std::string& carId) { return Describe(carId).rig; }
+
+void RegisterMeshes() { RegisterWheelMeshes(); }
+
+void ApplyPaint(Material& material, const Car::Management::CarPaintCard& paint) {
+  material.SetColor("_BaseColor", paint.targetColor);
+  material.SetFloat("_Power", paint.power);
+  material.SetFloat("_Multiply", paint.multiply);
+  material.SetFloat("_Smoothness", paint.smoothness);
+}
+
+void ShowWheel(const WheelParts& wheel, const Car::Management::VisualWheelEntity& model) {
+  const auto& meshes = model.Parts().meshParts;
+  wheel.primaryMesh->SetSharedMesh(engine::MeshLibrary::Find(meshes.primaryMesh));
+  wheel.secondaryMesh->SetSharedMesh(engine::MeshLibrary::Find(meshes.secondaryMesh));
+  wheel.screwsMesh->SetSharedMesh(engine::MeshLibrary::Find(meshes.screwsMesh));
+  const auto& paints = model.Parts().paintParts;
+  if (paints.primaryPaint) ApplyPaint(*wheel.primaryRenderer->material(), *paints.primaryPaint);
+  if (paints.secondaryPaint) ApplyPaint(*wheel.secondaryRenderer->material(), *paints.secondaryPaint);
+}
+
+CarLookParts Apply(engine::GameObject& root, const std::string& carId) {
+  const CarLookDescription& look = Describe(carId);
+  const int layer = root.layer();
+  CarLookParts parts;
+
+  engine::Transform* body = root.transform().Find("Body");
+  engine::GameObject& bodyObject = body ? body->gameObject() : Child("Body", root.transform(), layer);
+  bodyObject.transform().SetLocalPosition({0, 0, 0});
+  auto* filter = bodyObject.GetComponent<engine::MeshFilter>();
+  if (!filter) filter = &bodyObject.AddComponent<engine::MeshFilter>();
+  filter->SetSharedMesh(BuildBody(look));
+  auto* renderer = bodyObject.GetComponent<engine::MeshRenderer>();
+  if (!renderer) renderer = &bodyObject.AddComponent<engine::MeshRenderer>();
+  renderer->SetSharedMaterials(BodyMaterials());
+  renderer->farMesh = BuildBody(look, true);
+  renderer->farDistance = kFarDistance;
+  parts.bodyRenderer = renderer;
+
+  ContactShadow(root.transform(), look, layer);
+
+  if (auto* car = root.GetComponent<VehiclePhysics>()) {
+    const TransformRef models[] = {car->FrontLeftWheelTransform, car->FrontRightWheelTransform,
+                                   car->RearLeftWheelTransform, car->RearRightWheelTransform};
+    for (int i = 0; i < 4; ++i) {
+      if (models[i]) parts.wheels[static_cast<std::size_t>(i)] = Wheel(*models[i].get(), i % 2 == 0, look, layer);
+    }
+    if (engine::GameObject* sound = car->engineSoundSystem.get()) {
+      if (auto* engineSound = sound->GetComponent<EngineSound>()) engineSound->cylinders = look.cylinders;
+    }
+  }
+
+  // Until the car's configuring applies a stored set-up, it shows its authored paint and wheels.
+  const Car::Management::CarEntity& car = Car::Management::CarEntitiesHolder::Instance().GetCarEntity(carId);
+  if (car.visualConfig.bodyPaint) ApplyPaint(*renderer->materials()[kPaint], *car.visualConfig.bodyPaint);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const bool front = i < 2;
+    const auto* model = front ? car.visualConfig.frontVisualWheelsEntity : car.visualConfig.rearVisualWheelsEntity;
+    const auto& paints =
+        front ? car.visualConfig.frontVisualWheelPaintParts : car.visualConfig.rearVisualWheelPaintParts;
+    const WheelParts& wheel = parts.wheels[i];
+    if (!model || !wheel.primaryMesh) continue;
+    ShowWheel(wheel, *model);
+    if (paints.primaryPaint) ApplyPaint(*wheel.primaryRenderer->material(), *paints.primaryPaint);
+    if (paints.secondaryPaint) ApplyPaint(*wheel.secondaryRenderer->material(), *paints.secondaryPaint);
+  }
+  return parts;
+}
+
+}  // namespace CarLook

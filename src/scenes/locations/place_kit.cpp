@@ -1,0 +1,221 @@
+#include "scenes/locations/place_kit.h"
+
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/render_settings.h"
+#include "scenes/locations/place_textures.h"
+#include "scenes/locations/prop_shapes.h"
+#include "vehicle_physics/companions/chase_camera.h"
+#include "vehicle_physics/companions/vehicle_physics_scene_manager.h"
+
+namespace Scenes::Locations {
+
+using engine::Color;
+using engine::Material;
+using engine::Vector3;
+
+namespace {
+
+std::shared_ptr<Material> Standard(const char* name, float smoothness, float reflection, float metallic = 0) {
+  auto m = std::make_shared<Material>("Standard");
+  m->name = name;
+  m->SetColor(Color{1, 1, 1, 1});
+  m->SetFloat("_Smoothness", smoothness);
+  m->SetFloat("_Metallic", metallic);
+  m->SetFloat("_Power", 4);
+  m->SetFloat("_Multiply", reflection);
+  return m;
+}
+
+std::shared_ptr<Material> Matte(const char* name, const Color& color = {1, 1, 1, 1}) {
+  auto m = std::make_shared<Material>("Terrain");
+  m->name = name;
+  m->SetColor(color);
+  return m;
+}
+
+constexpr float kWallHeight = 12;    // m
+constexpr float kWallThickness = 4;  // m
+constexpr float kYardBarrierHeight = 1.1F;
+constexpr float kYardBarrierThickness = 0.8F;
+constexpr float kRoadEndTolerance = 1.5F;  // m: a road end this close to a yard's edge opens it
+
+}  // namespace
+
+void ApplyLook(engine::Scene& scene, const PlaceLook& look) {
+  engine::RenderSettings& rs = engine::RenderSettings::Of(scene);
+  rs.skyTop = look.skyTop;
+  rs.skyHorizon = look.skyHorizon;
+  rs.skyGround = look.skyGround;
+  rs.sunDiscColor = look.sunDiscColor;
+  rs.sunDiscSize = look.sunDiscSize;
+  rs.ambientSky = look.ambientSky;
+  rs.ambientGround = look.ambientGround;
+  rs.ambientIntensity = look.ambientIntensity;
+  rs.fog = true;
+  rs.fogColor = look.fogColor;
+  rs.fogStartDistance = look.fogStartDistance;
+  rs.fogEndDistance = look.fogEndDistance;
+  engine::GameObject& sun = scene.CreateGameObject("Sun");
+  sun.transform().SetRotation(engine::Euler(look.sunPitch, look.sunYaw, 0));
+  auto& light = sun.AddComponent<engine::Light>();
+  light.color = look.sunColor;
+  light.intensity = look.sunIntensity;
+  light.shadowStrength = look.shadowStrength;
+}
+
+PlaceSurfaces MakeSurfaces(PlaceBuilder& builder) {
+  const PlacePalette& palette = builder.palette;
+  PlaceSurfaces s;
+  auto yard = Standard("Yard", 0.22F, 0.12F);
+  yard->SetTexture("_MainTex", YardTexture(palette));
+  s.yard = builder.AddSurface({yard, false, 0, 0});
+  s.ground = builder.AddSurface({Matte("Ground", palette.ground), false, 0, 0});
+  s.verge = builder.AddSurface({Matte("Verge", palette.verge), false, 0, 0});
+  auto kerb = Standard("Kerb", 0.3F, 0.1F);
+  kerb->SetTexture("_MainTex", KerbTexture(palette));
+  s.kerb = builder.AddSurface({kerb, false, 450, 0});
+  s.barrier = builder.AddSurface({Standard("Barrier", 0.25F, 0.1F), false, 0, 90});
+  s.props = builder.AddSurface({Standard("Props", 0.35F, 0.2F), true, 0, 90});
+  auto ribbed = Standard("Ribbed", 0.4F, 0.25F, 0.2F);
+  ribbed->SetTexture("_MainTex", RibTexture());
+  s.ribbed = builder.AddSurface({ribbed, true, 0, 90});
+  auto glow = std::make_shared<Material>("Emissive");
+  glow->name = "Lamps";
+  glow->SetColor(Color::FromHex("#FFE2B0"));
+  glow->SetColor("_EmissionColor", Color{3.2F, 2.7F, 2.0F, 1});
+  s.glow = builder.AddSurface({glow, false, 0, 90});
+  s.foliage = builder.AddSurface({Matte("Foliage"), true, 0, 80});
+  s.rock = builder.AddSurface({Matte("Rock"), false, 4000, 400});
+  return s;
+}
+
+int MakeRoadSurface(PlaceBuilder& builder, const RoadDescription& road) {
+  auto asphalt = Standard("Road", 0.25F, 0.15F);
+  asphalt->SetTexture("_MainTex", RoadTexture(builder.palette, road.width, road.centreLine));
+  return builder.AddSurface({asphalt, false, 0, 0});
+}
+
+std::vector<engine::SplinePath> BuildRoads(PlaceBuilder& builder, const LocationDescription& place,
+                                           const PlaceSurfaces& surfaces, const RoadFooting& footing) {
+  std::vector<engine::SplinePath> paths;
+  for (const RoadDescription& road : place.roads) {
+    RoadSurfaces rs{MakeRoadSurface(builder, road), surfaces.kerb, surfaces.verge, surfaces.barrier};
+    paths.push_back(BuildRoad(builder, road, rs, footing));
+  }
+  return paths;
+}
+
+void BuildFlatGround(PlaceBuilder& builder, const LocationDescription& place, int surface, engine::Vector2 from) {
+  constexpr float kTile = 96;  // m, one chunk each
+  const float h = place.worldHalfSize;
+  const int n = std::max(1, static_cast<int>(std::ceil(2 * h / kTile)));
+  const float step = 2 * h / static_cast<float>(n);
+  for (int i = 0; i < n; ++i) {
+    for (int k = 0; k < n; ++k) {
+      engine::MeshData tile;
+      const float x1 = place.centre.x - h + step * static_cast<float>(i + 1);
+      const float z1 = place.centre.z - h + step * static_cast<float>(k + 1);
+      const float x0 = std::max(x1 - step, from.x), z0 = std::max(z1 - step, from.y);
+      if (x0 >= x1 || z0 >= z1) continue;
+      for (const Vector3& p : {Vector3{x0, 0, z0}, Vector3{x0, 0, z1}, Vector3{x1, 0, z1}, Vector3{x1, 0, z0}}) {
+        tile.vertices.push_back(p);
+        tile.normals.push_back(engine::kUp);
+        tile.uv.emplace_back(p.x / 16, p.z / 16);
+        // A faint patchwork keeps a plain from reading as one flat colour.
+        const float shade = 0.94F + 0.12F * ValueNoise(p.x / 150, p.z / 150);
+        tile.colors.push_back({shade, shade, shade * 0.98F, 1});
+      }
+      tile.indices = {0, 1, 3, 3, 1, 2};
+      builder.Add(surface, tile);
+    }
+  }
+  // The solid ground is one thick block, its top on y = 0.
+  builder.AddBox({place.centre.x, -2, place.centre.z}, {2 * h + 2 * kWallThickness, 4, 2 * h + 2 * kWallThickness}, 0,
+                 place.groundSurface);
+}
+
+void BuildWorldWalls(PlaceBuilder& builder, const LocationDescription& place) {
+  const float h = place.worldHalfSize + kWallThickness / 2;
+  const float length = 2 * h + 2 * kWallThickness;
+  const Vector3 c = place.centre;
+  const float y = c.y + kWallHeight / 2 - 60;  // reaching well below the lowest ground
+  const float tall = kWallHeight + 120;
+  builder.AddBox({c.x - h, y, c.z}, {kWallThickness, tall, length}, 0, kBarrierSurface);
+  builder.AddBox({c.x + h, y, c.z}, {kWallThickness, tall, length}, 0, kBarrierSurface);
+  builder.AddBox({c.x, y, c.z - h}, {length, tall, kWallThickness}, 0, kBarrierSurface);
+  builder.AddBox({c.x, y, c.z + h}, {length, tall, kWallThickness}, 0, kBarrierSurface);
+}
+
+void BuildYard(PlaceBuilder& builder, const LocationDescription& place, const PlaceSurfaces& surfaces,
+               const Yard& yard) {
+  BuildSlab(builder, surfaces.yard, yard.centre, yard.size, 0, 0.4F, kRoadTextureLength);
+  // The openings: where a road's first or last point lies on an edge, as wide as the road between its barriers.
+  struct Gap {
+    int edge;        // 0 -x, 1 +x, 2 -z, 3 +z
+    float at, half;  // m along the edge's axis
+  };
+  std::vector<Gap> gaps;
+  const float hx = yard.size.x / 2, hz = yard.size.y / 2;
+  for (const RoadDescription& road : place.roads) {
+    if (road.closed || road.points.size() < 2) continue;
+    for (const Vector3& end : {road.points.front(), road.points.back()}) {
+      const Vector3 d = end - yard.centre;
+      const float half = InnerHalfWidth(road);
+      if (std::abs(d.x + hx) < kRoadEndTolerance) gaps.push_back({0, d.z, half});
+      if (std::abs(d.x - hx) < kRoadEndTolerance) gaps.push_back({1, d.z, half});
+      if (std::abs(d.z + hz) < kRoadEndTolerance) gaps.push_back({2, d.x, half});
+      if (std::abs(d.z - hz) < kRoadEndTolerance) gaps.push_back({3, d.x, half});
+    }
+  }
+  const PlacePalette& palette = builder.palette;
+  const float t = kYardBarrierThickness, top = kYardBarrierHeight;
+  for (int edge = 0; edge < 4; ++edge) {
+    const bool alongZ = edge < 2;
+    const float extent = alongZ ? hz : hx;
+    const float offset = (edge % 2 == 0 ? -1.0F : 1.0F) * ((alongZ ? hx : hz) + t / 2);
+    // Solid runs between the gaps on this edge, each from `from` to `to` along the edge.
+    std::vector<std::pair<float, float>> runs{{-extent - t, extent + t}};
+    for (const Gap& g : gaps) {
+      if (g.edge != edge) continue;
+      std::vector<std::pair<float, float>> next;
+      for (auto [a, b] : runs) {
+        if (g.at - g.half > a) next.emplace_back(a, std::min(b, g.at - g.half));
+        if (g.at + g.half < b) next.emplace_back(std::max(a, g.at + g.half), b);
+      }
+      runs = next;
+    }
+    for (auto [a, b] : runs) {
+      const float length = b - a, mid = (a + b) / 2;
+      const Vector3 centre = yard.centre + (alongZ ? Vector3{offset, 0, mid} : Vector3{mid, 0, offset});
+      const Vector3 lower = alongZ ? Vector3{t, top + 0.1F, length} : Vector3{length, top + 0.1F, t};
+      const Vector3 band = alongZ ? Vector3{t, 0.3F, length} : Vector3{length, 0.3F, t};
+      engine::MeshData block;
+      // The body from below the yard's top to the band, and the coloured band along the top.
+      Shapes::Box(block, centre + Vector3{0, (top - 0.3F - 0.4F) / 2, 0}, lower, palette.barrier);
+      Shapes::Box(block, centre + Vector3{0, top - 0.15F, 0}, band, palette.barrierStripe);
+      builder.Add(surfaces.barrier, block);
+      builder.AddBox(centre + Vector3{0, (top - 2.4F) / 2, 0},
+                     {alongZ ? std::max(t, 1.0F) : length, top + 2.4F, alongZ ? length : std::max(t, 1.0F)}, 0,
+                     kBarrierSurface);
+    }
+  }
+}
+
+void AddRideCamera(engine::Scene& scene, const LocationDescription& place, float farClip) {
+  scene.CreateGameObject("VehiclePhysicsSceneManager").AddComponent<VehiclePhysicsSceneManager>();
+  engine::GameObject& go = scene.CreateGameObject("Main Camera");
+  go.SetTag("MainCamera");
+  auto& camera = go.AddComponent<engine::Camera>();
+  camera.fieldOfView = 58;
+  camera.nearClipPlane = 0.3F;
+  camera.farClipPlane = farClip;
+  const SpawnPose spawn = place.Spawn("DriftRideMode");
+  go.transform().SetPosition(spawn.position + spawn.rotation() * Vector3{0, 2.2F, -6});
+  go.transform().LookAt(spawn.position + Vector3{0, 0.8F, 0});
+  go.AddComponent<ChaseCamera>();
+}
+
+}  // namespace Scenes::Locations
