@@ -13,6 +13,7 @@
 #include "scenes/cars/car_templates.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/locations/places.h"
+#include "scenes/online/online_screens.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
 #include "vehicle_physics/camera_options.h"
@@ -25,6 +26,7 @@ void RegisterTemplates() {
   engine::Templates::Register({resources.animatedSceneLoader, [](engine::GameObject& root) {
                                  SceneLoading::AnimatedSceneLoader_UI::BuildScreen(root);
                                }});
+  Scenes::Online::RegisterOnlineTemplates();
   engine::Templates::Register(
       {resources.uiSoundManagement, [](engine::GameObject& root) { UIShared::UISoundManagement::Build(root); }});
   RegisterGarageTemplates();

@@ -1,0 +1,38 @@
+#include "online/browser/game_session_finder.h"
+
+#include "engine/core/log.h"
+#include "online/network/game_args_creator.h"
+#include "online/network/network_session_launcher.h"
+
+namespace Multiplayer {
+
+void GameSessionFinder::Enter() {
+  engine::net::NetworkRunner& runner = NetworkSessionLauncher::Instance().LocalRunner();
+  if (availableGameSessionList) runner.AddCallbacks(*availableGameSessionList, *availableGameSessionList);
+  StartRoutine(JoinLobby());
+}
+
+engine::Routine GameSessionFinder::JoinLobby() {
+  if (rootCanvasGroup) rootCanvasGroup->interactable = false;
+  if (loopProgressBar) loopProgressBar->SetActive(true);
+
+  const engine::net::NetworkTaskHandle join =
+      NetworkSessionLauncher::Instance().LocalRunner().JoinSessionLobby(GameArgsCreator::GetCustomLobbyName());
+  auto joined = [join] { return join->IsDone(); };
+  co_await engine::WaitUntil(joined);
+
+  if (loopProgressBar) loopProgressBar->SetActive(false);
+  if (rootCanvasGroup) rootCanvasGroup->interactable = true;
+  if (join->Result().ok) {
+    engine::Log::Info("Joined to lobby");
+  } else {
+    engine::Log::Error("Failed to Start: {}", engine::net::ToString(join->Result().shutdownReason));
+  }
+}
+
+void GameSessionFinder::Exit() {
+  if (availableGameSessionList) availableGameSessionList->ClearSessionList();
+  if (NetworkSessionLauncher* holder = NetworkSessionLauncher::FindInstance()) holder->Shutdown();
+}
+
+}  // namespace Multiplayer

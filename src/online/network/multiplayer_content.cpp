@@ -1,0 +1,44 @@
+#include "online/network/multiplayer_content.h"
+
+#include <cmath>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+
+namespace Multiplayer {
+
+engine::Quaternion SpawnData::Rotation() const {
+  const float length =
+      std::sqrt(rotation.x * rotation.x + rotation.y * rotation.y + rotation.z * rotation.z + rotation.w * rotation.w);
+  if (!(length > 1e-6F) || !std::isfinite(length)) return engine::Quaternion(1, 0, 0, 0);
+  return engine::Quaternion(rotation.w / length, rotation.x / length, rotation.y / length, rotation.z / length);
+}
+
+MultiplayerMaps& MultiplayerMaps::Instance() { return engine::Assets::Load<MultiplayerMaps>(kResourcePath); }
+
+const MultiplayerLocation* MultiplayerMaps::GetLocationInfo(const std::string& guid) const {
+  for (const auto& [id, location] : locations) {
+    if (location.ID == guid) return &location;
+  }
+  return nullptr;
+}
+
+MultiplayerResources& MultiplayerResources::Instance() {
+  return engine::Assets::Load<MultiplayerResources>(kResourcePath);
+}
+
+MultiplayerSessionLaunchingData& MultiplayerSessionLaunchingData::Instance() {
+  return engine::Assets::Load<MultiplayerSessionLaunchingData>(kResourcePath);
+}
+
+SpawnData MultiplayerSessionLaunchingData::GetSpawnStorage(const MultiplayerLocation* locationInfo) const {
+  if (locationInfo) {
+    for (const auto& [locationId, spawn] : data) {
+      if (locationId == locationInfo->ID) return spawn;
+    }
+  }
+  engine::Log::Warning("No spawn data found");
+  return SpawnData{};
+}
+
+}  // namespace Multiplayer

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "app_services/remote_config/balance_settings.h"
+#include "online/players/player_manager.h"
+#include "online/session/rode_zuzov_ride_launcher.h"
+#include "online/session/rode_zuzov_ride_manager.h"
+#include "online_fixture.h"
+#include "platform/alerts/native_alert.h"
+
+namespace online_testing {
+namespace {
+
+Player* RemotePlayer() {
+  for (const auto& p : PlayerManager::allPlayers()) {
+    if (p && !p->HasStateAuthority()) return p.get();
+  }
+  return nullptr;
+}
+
+int CarsInScene() { return static_cast<int>(engine::FindObjectsOfType<VehiclePhysics>(true).size()); }
+
+TEST_F(OnlineWorld, ARideConnectsPublishesBuildsFollowsAndSurvivesItsPeerLeaving) {
+  RemotePeer ann(relay.address(), Published("<color=red>Ann", "wedge-coupe"));
+  peers.push_back(&ann);
+  auto started = ann.Start("S", {{"map", "harbour"}, {"roomName", "Yard"}});
+  ASSERT_TRUE(Pump([&] { return started->IsDone(); }));
+  ASSERT_TRUE(started->Result().ok);
+  ann.SpawnPlayer();
+
+  engine::net::StartGameArgs args = JoinArgs("S");
+  RodeZuzovRideLauncher::Initialize(args);
+  EXPECT_FALSE(RodeZuzovRideManager::IsInitialized()) << "the loading screen waits for the connection";
+  ASSERT_TRUE(Pump([] { return RodeZuzovRideManager::IsInitialized(); }));
+
+  // The local player: published, moved to the location's spawn point, registered at once.
+  ASSERT_EQ(rides->starts.size(), 1U);
+  EXPECT_EQ(rides->starts[0].sessionSeconds, 600);
+  EXPECT_EQ(rides->starts[0].spawnData.position, engine::Vector3(40, 0.6F, 30));
+  EXPECT_EQ(cars->relocations, 1);
+  ASSERT_NE(RodeZuzovRideManager::localPlayerInstance(), nullptr);
+  EXPECT_EQ(RodeZuzovRideManager::localPlayerInstance()->PlayerName().ToString(), "none") << "no personal data here";
+
+  // The remote player: a copy of its car built from what it published, then registered.
+  ASSERT_TRUE(Pump([] { return PlayerManager::allPlayers().size() == 2; }));
+  ASSERT_EQ(cars->built.size(), 1U);
+  EXPECT_EQ(cars->built[0].car->ID(), "wedge-coupe");
+  EXPECT_EQ(cars->built[0].dataset.savableCarVisualConfig.bodyPaintID, "Midnight Blue");
+  EXPECT_EQ(cars->built[0].dataset.savableCarVisualConfig.frontVisualWheelsEntityID, "wheel-mesh");
+  EXPECT_EQ(cars->built[0].dataset.replaceableCarPhysicsConfig.rearCamberAngle, -2);
+  Player* remote = RemotePlayer();
+  ASSERT_NE(remote, nullptr);
+  EXPECT_EQ(remote->PlayerName().ToString(), "<color=red>Ann");
+  EXPECT_EQ(remote->currentCarEntityReader.carEntity->ID(), "wedge-coupe");
+  EXPECT_GE(cars->shadowsSwitchedOff, 2) << "shadows go on every car of the session";
+
+  // What the peer sees of us.
+  ASSERT_TRUE(Pump([&] { return ann.Remote().size() == 1; }));
+  PlayerNetworkedState ours;
+  ASSERT_TRUE(ann.Remote()[0]->ReadSpawnRecord(ours));
+  EXPECT_EQ(ours.PlayerName.ToString(), "none");
+  EXPECT_EQ(ours.CurrentCarEntityID.ToString(), cars->driven->carEntity->ID());
+  EXPECT_EQ(CarEntityDataConvertor::ConvertToLocal(ours.CarTuningDataset), cars->drivenDataset);
+
+  // The copy follows the peer's car smoothly: no jumps between frames, and close behind its published pose.
+  engine::GameObject* copy = remote->currentCarEntityReader.gameObject.get();
+  ASSERT_NE(copy, nullptr);
+  PumpFor(0.5);
+  float lastX = copy->transform().position().x;
+  float largestStep = 0;
+  PumpFor(0.0);
+  Pump([] { return false; }, 1.5,
+       [&] {
+         const float x = copy->transform().position().x;
+         largestStep = std::max(largestStep, std::abs(x - lastX));
+         lastX = x;
+       });
+  EXPECT_LT(largestStep, 0.5F) << "8 m/s is 0.13 m a frame; more is a jump";
+  EXPECT_NEAR(copy->transform().position().x, ann.last.correctPlayerPos.x, 1.5F);
+  EXPECT_FLOAT_EQ(remote->currentVehicle->inputs.SteerInput(), 0.25F);
+
+  // Our own car is never moved from a record.
+  const engine::Vector3 ownBefore = cars->driven->gameObject->transform().position();
+  PumpFor(0.2);
+  EXPECT_LT(glm::distance(cars->driven->gameObject->transform().position(), ownBefore), 1.0F);
+
+  // The peer leaves: we are the master now, take its object's authority and despawn it.
+  int changes = 0;
+  PlayerManager::OnPayersListChanged().Add([&changes] { ++changes; });
+  ann.runner.Shutdown();
+  ASSERT_TRUE(Pump([] { return PlayerManager::allPlayers().size() == 1; }));
+  EXPECT_EQ(changes, 1);
+  PumpFor(0.1);
+  EXPECT_EQ(CarsInScene(), 1) << "the copy went with its player";
+
+  // Leaving the ride shuts the session down; the driven car stays for the garage.
+  rides->starts[0].onExit();
+  PumpFor(0.1);
+  EXPECT_FALSE(RodeZuzovRideManager::IsInitialized());
+  EXPECT_TRUE(PlayerManager::allPlayers().empty());
+  EXPECT_EQ(NetworkSessionLauncher::FindInstance(), nullptr);
+  EXPECT_TRUE(cars->driven->IsAlive());
+  EXPECT_TRUE(Players().empty());
+  rides->starts[0].onExit();  // twice, or after a lost connection: nothing to end, and no runner made for it
+  EXPECT_EQ(NetworkSessionLauncher::FindInstance(), nullptr);
+
+  // A second ride in the same run: a fresh runner, and the loading screen waits again.
+  RemotePeer bo(relay.address(), Published("Bo", "muscle-v8"));
+  peers = {&bo};
+  auto second = bo.Start("S2", {{"map", "harbour"}, {"roomName", "Two"}});
+  ASSERT_TRUE(Pump([&] { return second->IsDone(); }));
+  bo.SpawnPlayer();
+  engine::net::StartGameArgs again = JoinArgs("S2");
+  RodeZuzovRideLauncher::Initialize(again);
+  EXPECT_FALSE(RodeZuzovRideManager::IsInitialized());
+  ASSERT_TRUE(Pump([] { return RodeZuzovRideManager::IsInitialized(); }));
+  ASSERT_TRUE(Pump([] { return PlayerManager::allPlayers().size() == 2; }));
+  EXPECT_EQ(RemotePlayer()->currentCarEntityReader.carEntity->ID(), "muscle-v8");
+  rides->starts.back().onExit();
+  PumpFor(0.1);
+}
+
+TEST_F(OnlineWorld, ALateJoinerSeesUsAndAPlayerWhoLeavesDuringItsBuildLeavesNothing) {
+  engine::net::StartGameArgs args = GameArgsCreator::Create("Mine", "harbour");
+  RodeZuzovRideLauncher::Initialize(args);
+  ASSERT_TRUE(Pump([] { return RodeZuzovRideManager::IsInitialized(); }));
+  PumpFor(0.3);
+
+  cars->settleFrames = 90;  // 1.5 s of settling for the copy
+  RemotePeer late(relay.address(), Published("Late", "long-nose-gt"));
+  peers.push_back(&late);
+  auto joined = late.Start(args.sessionName);
+  ASSERT_TRUE(Pump([&] { return joined->IsDone(); }));
+  ASSERT_TRUE(joined->Result().ok);
+  ASSERT_EQ(late.Remote().size(), 1U) << "our player is there when the late joiner connects";
+  Networked_VehicleInputData state;
+  EXPECT_TRUE(late.Remote()[0]->ReadStateRecord(state)) << "with its current state";
+  EXPECT_NEAR(state.correctPlayerPos.x, 40, 1);
+
+  late.SpawnPlayer();
+  ASSERT_TRUE(Pump([&] { return !cars->pending.empty(); }));
+  late.runner.Shutdown();
+  ASSERT_TRUE(Pump([&] { return Players().size() == 1; }));
+  ASSERT_TRUE(Pump([&] { return cars->pending.empty(); }));
+  PumpFor(0.1);
+  EXPECT_EQ(PlayerManager::allPlayers().size(), 1U) << "the late copy was never registered";
+  EXPECT_EQ(CarsInScene(), 1) << "and it did not stay behind";
+  rides->starts.back().onExit();
+  PumpFor(0.1);
+}
+
+TEST_F(OnlineWorld, AStartThatFailsTellsThePlayerAndGoesBackToTheGarage) {
+  std::vector<platform::NativeAlert> alerts;
+  platform::NativeAlerts::SetPresenter([&alerts](const platform::NativeAlert& a) { alerts.push_back(a); });
+  RemotePeer owner(relay.address(), Published("Owner", "hatch-86"));
+  peers.push_back(&owner);
+  auto made = owner.Start("Tiny", {{"map", "harbour"}, {"roomName", "Solo"}}, 1);
+  ASSERT_TRUE(Pump([&] { return made->IsDone(); }));
+
+  engine::net::StartGameArgs args = JoinArgs("Tiny");
+  RodeZuzovRideLauncher::Initialize(args);
+  ASSERT_TRUE(Pump([&] { return rides->returnsToGarage == 1; }));
+  EXPECT_FALSE(RodeZuzovRideManager::IsInitialized());
+  ASSERT_EQ(alerts.size(), 1U);
+  EXPECT_NE(alerts[0].message.find("FULL"), std::string::npos);
+  EXPECT_TRUE(rides->starts.empty());
+  platform::NativeAlerts::SetPresenter(nullptr);
+}
+
+TEST_F(OnlineWorld, SessionLengthIsTheBalancesOrTenMinutesForZero) {
+  auto& balance = RemoteConfiguration::TempGameBalanceSettings::Instance();
+  for (const auto& [authored, expected] : std::vector<std::pair<float, float>>{{0, 600}, {300, 300}, {-5, -5}}) {
+    balance.multiplayerRodeZuzovDurationTime = authored;
+    EXPECT_EQ(RodeZuzovRideLauncher::SessionDuration(), expected) << authored;
+  }
+}
+
+TEST_F(OnlineWorld, HoldersAreFoundOrMadeAndEveryShutdownEndsOne) {
+  engine::GameObject& a = engine::CreateGameObject("A");
+  a.AddComponent<NetworkSessionLauncher>();
+  engine::GameObject& b = engine::CreateGameObject("B");
+  b.AddComponent<NetworkSessionLauncher>();
+  NetworkSessionLauncher& found = NetworkSessionLauncher::Instance();
+  EXPECT_EQ(&found.gameObject(), &a) << "the first one found stays";
+  PumpFor(0.05);
+  EXPECT_EQ(engine::FindObjectsOfType<NetworkSessionLauncher>(true).size(), 1U);
+
+  found.Shutdown();
+  PumpFor(0.05);
+  EXPECT_EQ(NetworkSessionLauncher::FindInstance(), nullptr);
+  EXPECT_FALSE(NetworkSessionLauncher::Instance().LocalRunner().IsShutDown()) << "a fresh holder, a fresh runner";
+}
+
+}  // namespace
+}  // namespace online_testing
