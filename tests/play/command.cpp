@@ -95,6 +95,15 @@ ParsedLine ParseCommand(const std::string& line) {
     if (!need(2)) return {std::nullopt, error};
     c.text = t[1].text;
     c.verb = Command::Verb::Shot;
+  } else if (verb == "monkey") {
+    if (!need(3)) return {std::nullopt, error};
+    double seed = 0;
+    double count = 0;
+    if (!ToNumber(t[1].text, seed) || seed < 0 || !ToNumber(t[2].text, count) || count < 1)
+      return {std::nullopt, "monkey: bad SEED COUNT"};
+    c.seed = static_cast<std::uint32_t>(seed);
+    c.count = static_cast<int>(count);
+    c.verb = Command::Verb::Monkey;
   } else if (verb == "dump") {
     if (!need(1)) return {std::nullopt, error};
     c.verb = Command::Verb::Dump;

@@ -1,6 +1,7 @@
 #pragma once
 /// One line of the headless player's script: a verb and its arguments. A TARGET in double quotes is a visible text,
 /// otherwise a control's name.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,12 +14,14 @@ struct Target {
 };
 
 struct Command {
-  enum class Verb { Wait, Until, Tap, Press, Release, Drag, Type, KeyDown, KeyUp, Shot, Dump };
+  enum class Verb { Wait, Until, Tap, Press, Release, Drag, Type, KeyDown, KeyUp, Shot, Dump, Monkey };
   Verb verb = Verb::Wait;
   Target target;
   double seconds = 0;  // wait, until (0: the default of 30)
   float dx = 0, dy = 0;
-  std::string text;  // type, key name, shot file
+  std::string text;        // type, key name, shot file
+  std::uint32_t seed = 0;  // monkey
+  int count = 0;           // monkey: how many actions
 };
 
 /// A parsed line, an empty line or comment (nullopt without error), or an error message.

@@ -8,7 +8,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/application.h"
 #include "engine/ui/ui_system.h"
+#include "platform/links/links.h"
 #include "play/game_state.h"
+#include "play/monkey.h"
 
 namespace play {
 namespace {
@@ -25,7 +27,14 @@ std::string Quote(const Target& t) { return t.isText ? "\"" + t.value + "\"" : t
 
 }  // namespace
 
-Player::Player(Scenes::Game& game, bool realtime) : _game(game), _realtime(realtime), _lastFrame(Now()) {}
+Player::Player(Scenes::Game& game, bool realtime) : _game(game), _realtime(realtime), _lastFrame(Now()) {
+  // A played game opens no browser or mail program: the links it would open are kept and shown by `dump`.
+  platform::links::InstallHandlers({[this](const std::string& url) {
+                                      _openedLinks.push_back(url);
+                                      return true;
+                                    },
+                                    nullptr, nullptr});
+}
 
 void Player::Frame() {
   if (!_realtime) {
@@ -140,6 +149,15 @@ std::string Player::Run(const Command& c) {
       return "ok";
     case V::Dump:
       return Dump();
+    case V::Monkey: {
+      Monkey monkey(_game,
+                    {[this] { Frame(); },
+                     [this](std::int64_t id, engine::PointerPhase phase, engine::Vector2 at) { Finger(id, phase, at); },
+                     [this](const std::string& key, bool down) {
+                       _game.Inject(engine::KeyEvent{key, down, false});
+                     }});
+      return monkey.Play(c.seed, c.count);
+    }
   }
   return "error: unknown command";
 }
@@ -158,6 +176,7 @@ std::string Player::Dump() {
                         {"rect", {c.rect.x, c.rect.y, c.rect.width, c.rect.height}}});
   }
   j["controls"] = controls;
+  j["links"] = _openedLinks;
   AddGameState(j);
   return j.dump();
 }

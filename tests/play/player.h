@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "play/command.h"
 #include "scenes/game/game.h"
@@ -33,6 +34,7 @@ class Player {
   double _lastFrame = 0;
   std::map<std::string, std::int64_t> _held;  // pressed targets and their fingers
   std::int64_t _nextFinger = 1;
+  std::vector<std::string> _openedLinks;  // links the game asked the host to open, in order
 };
 
 }  // namespace play

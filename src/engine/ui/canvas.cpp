@@ -31,6 +31,12 @@ void LayoutNode(RectTransform& rt, const Rect& parentRect, const glm::mat3& pare
       if (!c->ignoreLayout) placed.push_back(c);
     }
     const Rect grown = group->Arrange(r, placed);
+    // A group that fits its content grows about its pivot, so a centred panel stays centred; one that a parent
+    // layout places keeps the corner the parent gave it.
+    if (!rt.drivenByLayout) {
+      r.x -= (grown.width - r.width) * rt.pivot.x;
+      r.y -= (grown.height - r.height) * rt.pivot.y;
+    }
     r.width = grown.width;
     r.height = grown.height;
   }

@@ -18,8 +18,9 @@ void ConsentFormScreen::BuildScreen() {
   dim.Stretch();
   dim.gameObject().AddComponent<engine::Image>().color = {0, 0, 0, 0.72F};
 
-  engine::Image& panel = wk::MakePanel(root.transform(), "ConsentPanel", {980, 560});
+  engine::Image& panel = wk::MakePanel(root.transform(), "ConsentPanel", {980, 0});
   auto& column = panel.gameObject().AddComponent<engine::VerticalLayout>();
+  column.fitContent = true;  // the panel grows with its text, so the last button never hangs out of it
   column.padding = engine::Padding::All(theme.Space(5));
   column.spacing = theme.Space(3);
   column.childAlignment = {0.5F, 0};

@@ -1,0 +1,40 @@
+#pragma once
+/// A careless player: random taps, drags and key presses on whatever is on screen, for endurance runs. After each
+/// action it checks that the game still offers a way on: some control a finger could work, within the time a
+/// loading screen may take.
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/input/input_events.h"
+#include "scenes/game/game.h"
+
+namespace play {
+
+class Monkey {
+ public:
+  /// `frame` runs one frame of the game; `finger` and `key` put events in where the window's would.
+  struct Hands {
+    std::function<void()> frame;
+    std::function<void(std::int64_t id, engine::PointerPhase phase, engine::Vector2 at)> finger;
+    std::function<void(const std::string& key, bool down)> key;
+  };
+
+  Monkey(Scenes::Game& game, Hands hands) : _game(game), _hands(std::move(hands)) {}
+
+  /// Plays `count` actions from `seed`. The answer is JSON with the actions done and the scenes seen, or an error
+  /// that names the scene with no way on.
+  std::string Play(std::uint32_t seed, int count);
+
+ private:
+  bool HasWayOn();
+  void RunFrames(int frames);
+
+  Scenes::Game& _game;
+  Hands _hands;
+  std::int64_t _nextFinger = 1000000;  // apart from the scripted fingers
+  std::set<std::string> _scenes;
+};
+
+}  // namespace play
