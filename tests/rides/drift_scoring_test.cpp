@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "ride_world.h"
@@ -267,13 +268,12 @@ TEST_F(LiveCredits, EachBankIsRoundedHalfToEvenOnItsOwn) {
 
 TEST_F(LiveCredits, TheMoneyBoosterMultipliesWhatItsBanksAreWorthAndCountsThemApart) {
   auto& booster = Gameplay::Boosters::AvailableBoosters::MoneyBooster();
-  booster.active = true;
-  booster.factor = 2;
+  booster.ActivateBooster(2, Gameplay::Boosters::LocalNow() + 60LL * 10'000'000);
   Bank(300);
   EXPECT_EQ(processor->GetTotalCollectedMoney(), 0);
   EXPECT_EQ(processor->GetTotalCollectedBoostedMoney(), 6);
   EXPECT_TRUE(indicator->activeSelf());
-  booster.active = false;
+  engine::Application::Current().wallClock().Advance(61);
   Bank(400);
   EXPECT_EQ(processor->GetTotalCollectedMoney(), 1);
   EXPECT_FALSE(indicator->activeSelf());

@@ -52,7 +52,7 @@ VehiclePhysics& RideWorld::SpawnDrivenCar(engine::Vector3 position) {
   engine::DontDestroyOnLoad(go);
   _car = go.GetComponent<VehiclePhysics>();
   _reader = &go.AddComponent<Car::Management::CarEntityReader>();
-  _reader->SetReferences(_car);
+  _reader->SetReferences(_car, nullptr, &go.transform());
   UserProfile::LocalUserRuntimeProfile::SetDrivenCar(_reader);
   return *_car;
 }
