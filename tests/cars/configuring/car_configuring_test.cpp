@@ -194,7 +194,7 @@ TEST_F(CarConfiguringTest, ARimPaintRecordsTheOtherPartAsTheLeftWheelShowsIt) {
 }
 
 TEST_F(CarConfiguringTest, TheInitializerChoosesOnceBetweenStoredAndDefaultTuning) {
-  const CarEntity& coupe = CarEntitiesHolder::Instance().GetCarEntity("wedge-coupe");
+  const CarEntity& coupe = CarEntitiesHolder::Instance().GetCarEntity("kestrel");
   SavableCarTuningDataset stored{coupe.replaceableCarPhysicsConfig, coupe.visualConfig.GetDataPack(),
                                  coupe.tuningComponents.GetDataPack()};
   stored.savableCarVisualConfig.bodyPaintID = "Purple";
@@ -226,7 +226,7 @@ TEST_F(CarConfiguringTest, TheInitializerChoosesOnceBetweenStoredAndDefaultTunin
 
   // Bought, with bytes that do not read: the defaults, and the bytes stay where they are.
   auto& store = StorageServices::AvailableStorages::MainStorageService();
-  const std::string key = "wedge-coupeSavableTuningDataset";
+  const std::string key = "kestrelSavableTuningDataset";
   store.SetBytes(key, {9, 9, 9});
   CarEntityReader& unreadable = world.Spawn(coupe);
   unreadable.GetComponent<SceneCarEntityInitializer>()->InitializeAutomatically(nullptr);

@@ -40,7 +40,7 @@ class GamepadInputTest : public ::testing::Test {
     if (pad >= 0) host.DetachVirtualGamepad(pad);
   }
 
-  VehiclePhysics& DrivenCar(const char* id = "hatch-86") {
+  VehiclePhysics& DrivenCar(const char* id = "pipit") {
     CarEntityReader& car = world.Spawn(CarEntitiesHolder::Instance().GetCarEntity(id));
     car.CarEntityConfiguring().SetUpByDefault();
     UserProfile::LocalUserRuntimeProfile::SetDrivenCar(&car);
@@ -132,7 +132,7 @@ TEST_F(GamepadInputTest, PadControlsDriveTheDrivenCar) {
   EXPECT_FLOAT_EQ(car.inputs.SteerInput(), 0);
 
   // A new driven car is driven at once; the old one is left alone.
-  VehiclePhysics& next = DrivenCar("wedge-coupe");
+  VehiclePhysics& next = DrivenCar("kestrel");
   Set("righttrigger", 1);
   EXPECT_EQ(next.inputs.ThrottleInput(), 1);
   EXPECT_EQ(car.inputs.ThrottleInput(), 0);

@@ -52,7 +52,7 @@ class CarInstancingTest : public ::testing::Test {
   testing_support::TempDir dir;
   cars_testing::CarsWorld world{dir.path()};
   const CarEntity& hatch = CarEntitiesHolder::Instance().GetDefaultCarEntity();
-  const CarEntity& coupe = CarEntitiesHolder::Instance().GetCarEntity("wedge-coupe");
+  const CarEntity& coupe = CarEntitiesHolder::Instance().GetCarEntity("kestrel");
   engine::CanvasGroup& group = engine::CreateGameObject("GarageUI").AddComponent<engine::CanvasGroup>();
 
   LobbyCarEntityInstancing& Lobby() {

@@ -40,13 +40,13 @@ TEST_F(CarModelTest, CataloguesGiveTheDefaultForAnyIdTheyDoNotHold) {
   const PaintsHolder& paints = PaintsHolder::Instance();
   const TuningComponentsHolder& parts = TuningComponentsHolder::Instance();
   const VisualWheelsEntitiesHolder& wheels = VisualWheelsEntitiesHolder::Instance();
-  for (const std::string id : {"", "no-such-item", "HATCH-86"}) {
+  for (const std::string id : {"", "no-such-item", "PIPIT"}) {
     EXPECT_EQ(&cars.GetCarEntity(id), &cars.GetDefaultCarEntity()) << id;
     EXPECT_EQ(&paints.GetPaint(id), &paints.GetDefaultPaint()) << id;
     EXPECT_EQ(&wheels.GetVisualWheelEntity(id), &wheels.GetDefaultVisualWheelEntity()) << id;
     EXPECT_EQ(&parts.GetBrakesTuningComponent(id), &parts.GetDefaultBrakesTuningComponent()) << id;
   }
-  EXPECT_EQ(cars.GetCarEntity("bruiser").carName, "Muscle V8");
+  EXPECT_EQ(cars.GetCarEntity("bruiser").carName, "Bruiser");
   EXPECT_EQ(parts.GetEngineTuningComponent("engine-pro").ComponentLevel().LevelID(), "Pro");
   EXPECT_EQ(&CarEntitiesHolder::Instance(), &cars);  // loaded once
 

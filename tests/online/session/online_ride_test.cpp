@@ -20,7 +20,7 @@ Player* RemotePlayer() {
 int CarsInScene() { return static_cast<int>(engine::FindObjectsOfType<VehiclePhysics>(true).size()); }
 
 TEST_F(OnlineWorld, ARideConnectsPublishesBuildsFollowsAndSurvivesItsPeerLeaving) {
-  RemotePeer ann(relay.address(), Published("<color=red>Ann", "wedge-coupe"));
+  RemotePeer ann(relay.address(), Published("<color=red>Ann", "kestrel"));
   peers.push_back(&ann);
   auto started = ann.Start("S", {{"map", "harbour"}, {"roomName", "Yard"}});
   ASSERT_TRUE(Pump([&] { return started->IsDone(); }));
@@ -43,14 +43,14 @@ TEST_F(OnlineWorld, ARideConnectsPublishesBuildsFollowsAndSurvivesItsPeerLeaving
   // The remote player: a copy of its car built from what it published, then registered.
   ASSERT_TRUE(Pump([] { return PlayerManager::allPlayers().size() == 2; }));
   ASSERT_EQ(cars->built.size(), 1U);
-  EXPECT_EQ(cars->built[0].car->ID(), "wedge-coupe");
+  EXPECT_EQ(cars->built[0].car->ID(), "kestrel");
   EXPECT_EQ(cars->built[0].dataset.savableCarVisualConfig.bodyPaintID, "Midnight Blue");
   EXPECT_EQ(cars->built[0].dataset.savableCarVisualConfig.frontVisualWheelsEntityID, "wheel-mesh");
   EXPECT_EQ(cars->built[0].dataset.replaceableCarPhysicsConfig.rearCamberAngle, -2);
   Player* remote = RemotePlayer();
   ASSERT_NE(remote, nullptr);
   EXPECT_EQ(remote->PlayerName().ToString(), "<color=red>Ann");
-  EXPECT_EQ(remote->currentCarEntityReader.carEntity->ID(), "wedge-coupe");
+  EXPECT_EQ(remote->currentCarEntityReader.carEntity->ID(), "kestrel");
   EXPECT_GE(cars->shadowsSwitchedOff, 2) << "shadows go on every car of the session";
 
   // What the peer sees of us.
@@ -104,7 +104,7 @@ TEST_F(OnlineWorld, ARideConnectsPublishesBuildsFollowsAndSurvivesItsPeerLeaving
   EXPECT_EQ(NetworkSessionLauncher::FindInstance(), nullptr);
 
   // A second ride in the same run: a fresh runner, and the loading screen waits again.
-  RemotePeer bo(relay.address(), Published("Bo", "muscle-v8"));
+  RemotePeer bo(relay.address(), Published("Bo", "bruiser"));
   peers = {&bo};
   auto second = bo.Start("S2", {{"map", "harbour"}, {"roomName", "Two"}});
   ASSERT_TRUE(Pump([&] { return second->IsDone(); }));
@@ -114,7 +114,7 @@ TEST_F(OnlineWorld, ARideConnectsPublishesBuildsFollowsAndSurvivesItsPeerLeaving
   EXPECT_FALSE(RodeZuzovRideManager::IsInitialized());
   ASSERT_TRUE(Pump([] { return RodeZuzovRideManager::IsInitialized(); }));
   ASSERT_TRUE(Pump([] { return PlayerManager::allPlayers().size() == 2; }));
-  EXPECT_EQ(RemotePlayer()->currentCarEntityReader.carEntity->ID(), "muscle-v8");
+  EXPECT_EQ(RemotePlayer()->currentCarEntityReader.carEntity->ID(), "bruiser");
   rides->starts.back().onExit();
   PumpFor(0.1);
 }
@@ -151,7 +151,7 @@ TEST_F(OnlineWorld, ALateJoinerSeesUsAndAPlayerWhoLeavesDuringItsBuildLeavesNoth
 TEST_F(OnlineWorld, AStartThatFailsTellsThePlayerAndGoesBackToTheGarage) {
   std::vector<platform::NativeAlert> alerts;
   platform::NativeAlerts::SetPresenter([&alerts](const platform::NativeAlert& a) { alerts.push_back(a); });
-  RemotePeer owner(relay.address(), Published("Owner", "hatch-86"));
+  RemotePeer owner(relay.address(), Published("Owner", "pipit"));
   peers.push_back(&owner);
   auto made = owner.Start("Tiny", {{"map", "harbour"}, {"roomName", "Solo"}}, 1);
   ASSERT_TRUE(Pump([&] { return made->IsDone(); }));

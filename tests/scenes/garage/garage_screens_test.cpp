@@ -116,11 +116,11 @@ TEST_F(GarageScreensTest, BuyingACarNeedsTheWholePriceAndASecondTapSelectsIt) {
   Garage garage(dir.path());
   const CarEntity& starter = LocalUserRuntimeProfile::SelectedCarEntity()
                                  ? *LocalUserRuntimeProfile::SelectedCarEntity()
-                                 : Garage::Car("hatch-86");
+                                 : Garage::Car("pipit");
   garage.Open("cars");
-  garage.Show("wedge-coupe");
+  garage.Show("kestrel");
   ChooseCar& choose = Garage::Find<ChooseCar>();
-  const CarEntity& coupe = Garage::Car("wedge-coupe");
+  const CarEntity& coupe = Garage::Car("kestrel");
 
   Garage::SetCredits(coupe.price - 1);
   choose.ChooseOrBuyCar();
@@ -142,13 +142,13 @@ TEST_F(GarageScreensTest, BuyingACarNeedsTheWholePriceAndASecondTapSelectsIt) {
   choose.ChooseOrBuyCar();
   EXPECT_EQ(LocalUserRuntimeProfile::SelectedCarEntity(), &coupe);
   EXPECT_EQ(choose.selectOrBuyCar->text(), "SELECTED");
-  EXPECT_EQ(CarEntityProcessor::GetLastSelectedCarEntity().ID(), "wedge-coupe");
+  EXPECT_EQ(CarEntityProcessor::GetLastSelectedCarEntity().ID(), "kestrel");
 
   // Leaving the list with a car not owned on show brings the selected car back.
   garage.Show("sports-saloon");
   garage.Back();
-  garage.RunUntil([] { return Garage::OnShow() && Garage::OnShow()->CarEntity().ID() == "wedge-coupe"; });
-  EXPECT_EQ(Garage::OnShow()->CarEntity().ID(), "wedge-coupe");
+  garage.RunUntil([] { return Garage::OnShow() && Garage::OnShow()->CarEntity().ID() == "kestrel"; });
+  EXPECT_EQ(Garage::OnShow()->CarEntity().ID(), "kestrel");
 }
 
 TEST_F(GarageScreensTest, APartIsBoughtOnceForItsCarEquippedAndStored) {
