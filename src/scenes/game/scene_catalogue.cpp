@@ -11,11 +11,13 @@
 #include "platform/storage/device_preferences.h"
 #include "scenes/cars/car_look.h"
 #include "scenes/cars/car_templates.h"
+#include "scenes/garage/garage_hooks.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/locations/places.h"
 #include "scenes/online/online_screens.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
+#include "ui/settings/settings_screen.h"
 #include "vehicle_physics/camera_options.h"
 
 namespace Scenes {
@@ -48,12 +50,20 @@ void ConnectClickSounds(engine::Application& app) {
   });
 }
 
+/// The screens that dock in the garage, each built into the area the garage gives it.
+void RegisterGarageDocks() {
+  RegisterGarageScreen(GarageScreen::Settings, [](GarageDock& dock) {
+    UserInterfaceInteraction::SettingsScreen::BuildSettingsScreen(dock.area);
+  });
+}
+
 }  // namespace
 
 void RegisterScenes(engine::Application& app) {
   RegisterTemplates();
   CarLook::RegisterMeshes();
   RegisterCarTemplates();
+  RegisterGarageDocks();
   app.scenes().Register({kFirstScene, nullptr, BuildLaunch});
   app.scenes().Register({kServicesInitializingScene, nullptr, BuildServicesInitializing});
   app.scenes().Register({kGarageScene, nullptr, BuildGarage});
