@@ -9,7 +9,6 @@
 #include "engine/ui/ui_system.h"
 #include "platform/notifications/notification_banner.h"
 #include "platform/storage/device_preferences.h"
-#include "scenes/cars/car_look.h"
 #include "scenes/cars/car_templates.h"
 #include "scenes/garage/garage_hooks.h"
 #include "scenes/garage/garage_scene.h"
@@ -61,7 +60,6 @@ void RegisterGarageDocks() {
 
 void RegisterScenes(engine::Application& app) {
   RegisterTemplates();
-  CarLook::RegisterMeshes();
   RegisterCarTemplates();
   RegisterGarageDocks();
   app.scenes().Register({kFirstScene, nullptr, BuildLaunch});

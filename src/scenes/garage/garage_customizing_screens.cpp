@@ -220,9 +220,10 @@ void BuildTuningScreen(GarageContext& garage) {
   cells.columns = 2;
   engine::Transform& g = grid.transform();
 
-  // Front axle at the left, rear at the right; the two seven-step sliders set both axles together.
-  BuildSlider<FrontWheelBaseWidthAdjustment>(g, {"front-track", "FRONT TRACK, CM", 1.3F, 1.8F, false}, column);
-  BuildSlider<RearWheelBaseWidthAdjustment>(g, {"rear-track", "REAR TRACK, CM", 1.3F, 1.8F, false}, column);
+  // Front axle at the left, rear at the right; a track is how far each wheel stands out past the body's own; the two
+  // seven-step sliders set both axles together.
+  BuildSlider<FrontWheelBaseWidthAdjustment>(g, {"front-track", "FRONT TRACK, +CM", 0, 0.1F, false}, column);
+  BuildSlider<RearWheelBaseWidthAdjustment>(g, {"rear-track", "REAR TRACK, +CM", 0, 0.1F, false}, column);
   BuildSlider<FrontSuspensionDistanceAdjustment>(g, {"front-travel", "FRONT TRAVEL, CM", 0.2F, 0.4F, false}, column);
   BuildSlider<RearSuspensionDistanceAdjustment>(g, {"rear-travel", "REAR TRAVEL, CM", 0.2F, 0.4F, false}, column);
   BuildSlider<FrontSuspensionSpringAdjustment>(g, {"front-spring", "FRONT SPRING", 25'000, 100'000, false}, column);
