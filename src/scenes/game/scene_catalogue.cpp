@@ -53,6 +53,7 @@ void ConnectClickSounds(engine::Application& app) {
 void RegisterGarageDocks() {
   RegisterGarageScreen(GarageScreen::Settings, [](GarageDock& dock) {
     UserInterfaceInteraction::SettingsScreen::BuildSettingsScreen(dock.area);
+    dock.hidesTopBar = true;  // the panel stands as tall as the screen
   });
 }
 
