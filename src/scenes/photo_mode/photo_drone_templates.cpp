@@ -33,6 +33,8 @@ void BindStickKeys(engine::Joystick& stick, const std::vector<std::string>& upDo
   for (std::size_t i = 0; i < 4 && i < upDownLeftRight.size(); ++i) {
     engine::RectTransform& spot = kit::MakeElement(stick.transform(), "key-" + upDownLeftRight[i], {56, 56});
     spot.SetAnchor(edges[i]);
+    // A clear face of its own, so the key's finger finds this spot uncovered; the press goes on to the stick.
+    spot.gameObject().AddComponent<engine::Image>().color = {0, 0, 0, 0};
     kit::BindKeys(spot.gameObject(), {upDownLeftRight[i]});
   }
 }
