@@ -11,6 +11,7 @@
 #include "ui/photo_mode/photo_drone_main_ui.h"
 #include "ui/photo_mode/photo_drone_management.h"
 #include "ui/photo_mode/photo_drone_processor.h"
+#include "ui/widgets/activation_switches.h"
 
 namespace Scenes::PhotoMode {
 
@@ -139,7 +140,8 @@ void BuildDroneScreen(engine::GameObject& root, PhotoDroneProcessor& processor, 
   kit::BindKeys(back.gameObject(), {"Escape"});
   engine::Button& preview =
       PlaceTopLeft(kit::MakeIconButton(controls.transform(), "preview", "eye"), kMargin + 104 + 24);
-  preview.onClick.Add(screen, [&screen] { screen.ShowPreview(true); });
+  preview.onClick.Add(screen,
+                      [&screen] { Widgets::SwitchObjects({screen.previewPanel}, {screen.droneControllerUIPanel}); });
 
   fly.movementJoystick = &MakeStick(controls.transform(), "move-stick", "MOVE", {0, 1}, kMargin);
   fly.rotationJoystick = &MakeStick(controls.transform(), "turn-stick", "TURN", {1, 1}, -kMargin);
@@ -155,7 +157,8 @@ void BuildDroneScreen(engine::GameObject& root, PhotoDroneProcessor& processor, 
   screen.previewPanel = &previewPanel.gameObject();
   engine::Button& done =
       PlaceTopLeft(kit::MakeIconButton(previewPanel.transform(), "preview-done", "eye-off"), kMargin);
-  done.onClick.Add(screen, [&screen] { screen.ShowPreview(false); });
+  done.onClick.Add(screen,
+                   [&screen] { Widgets::SwitchObjects({screen.droneControllerUIPanel}, {screen.previewPanel}); });
   kit::BindKeys(done.gameObject(), {"Escape"});
   previewPanel.gameObject().SetActive(false);
 }

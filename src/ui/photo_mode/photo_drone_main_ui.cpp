@@ -20,11 +20,6 @@ void PhotoDroneMainUI::IncreaseRenderScale(bool state) {
   engine::ScreenshotService::SetCaptureAtRaisedRenderScale(state);
 }
 
-void PhotoDroneMainUI::ShowPreview(bool shown) {
-  if (droneControllerUIPanel) droneControllerUIPanel->SetActive(!shown);
-  if (previewPanel) previewPanel->SetActive(shown);
-}
-
 void PhotoDroneMainUI::OnDestroy() { engine::ScreenshotService::SetCaptureAtRaisedRenderScale(false); }
 
 }  // namespace UserInterfaceInteraction::PhotoDrone

@@ -1,6 +1,6 @@
 #pragma once
-/// The drone's screen: switches between the flying controls and a clean preview of the frame, takes the picture
-/// with the screen itself hidden, and chooses whether pictures are drawn at the raised render scale.
+/// The drone's screen: takes the picture with the screen itself hidden, and chooses whether pictures are drawn at the
+/// raised render scale. Its buttons switch between the flying controls and a clean preview of the frame.
 #include "engine/scene/game_object.h"
 #include "ui/photo_mode/photo_drone_processor.h"
 
@@ -16,8 +16,6 @@ class PhotoDroneMainUI : public engine::Component {
   void Capture();
   /// Pictures at the raised render scale (sharper than the screen) while on; back off when this screen goes.
   void IncreaseRenderScale(bool state);
-  /// Hides the flying controls to look at the frame, or brings them back.
-  void ShowPreview(bool shown);
 
  protected:
   void OnDestroy() override;
