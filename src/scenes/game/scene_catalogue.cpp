@@ -14,6 +14,7 @@
 #include "scenes/garage/garage_scene.h"
 #include "scenes/locations/places.h"
 #include "scenes/online/online_screens.h"
+#include "scenes/photo_mode/photo_mode.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
 #include "ui/settings/settings_screen.h"
@@ -55,6 +56,7 @@ void RegisterGarageDocks() {
     UserInterfaceInteraction::SettingsScreen::BuildSettingsScreen(dock.area);
     dock.hidesTopBar = true;  // the panel stands as tall as the screen
   });
+  PhotoMode::RegisterPhotoMode();
 }
 
 }  // namespace
