@@ -4,6 +4,7 @@
 
 #include "engine/core/globals.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_library.h"
 
 namespace Car::Management::VisualWheelMeshes {
 namespace {
@@ -19,7 +20,8 @@ void Register(const std::string& name, std::shared_ptr<engine::Mesh> mesh) {
 std::shared_ptr<engine::Mesh> Find(const std::string& name) {
   const auto& meshes = engine::Globals::Get<Library>().meshes;
   auto it = meshes.find(name);
-  return it == meshes.end() ? nullptr : it->second;
+  // The wheel models' own meshes are made by the engine's mesh library; this table holds what is set here.
+  return it == meshes.end() ? engine::MeshLibrary::Find(name) : it->second;
 }
 
 bool Has(const std::string& name) { return Find(name) != nullptr; }

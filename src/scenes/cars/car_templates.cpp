@@ -16,94 +16,37 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
+#include "scenes/cars/car_look.h"
 #include "vehicle_physics/vehicle_physics.h"
 
 namespace Scenes {
 
 using Car::Management::CarEntity;
 
-namespace {
-
-engine::Transform* FindChild(engine::Transform& parent, const std::string& name) {
-  for (engine::Transform* child : parent.children()) {
-    if (child->gameObject().name() == name) return child;
-  }
-  return nullptr;
-}
-
-/// A wheel part: a shape under the wheel mount, turned like the tyre, with a paint material of its own.
-engine::GameObject& WheelPart(const char* name, engine::Transform& mount, float radius, float width) {
-  return CarRig::AddCylinder(name, mount, radius, width, engine::Color(0.75F, 0.76F, 0.78F));
-}
-
-/// Plain stand-in meshes for every wheel model, told apart by rim facets, hub size and bolt count, so that a new
-/// wheel shows even on the rig.
-void RegisterPlainWheelMeshes(float radius) {
-  const auto models = Car::Management::VisualWheelsEntitiesHolder::Instance().GetAllVisualWheelsEntities();
-  for (std::size_t i = 0; i < models.size(); ++i) {
-    const auto& meshes = models[i]->Parts().meshParts;
-    const int n = static_cast<int>(i);
-    namespace VisualWheelMeshes = Car::Management::VisualWheelMeshes;
-    if (!VisualWheelMeshes::Has(meshes.primaryMesh)) {
-      VisualWheelMeshes::Register(meshes.primaryMesh, engine::Primitives::Cylinder(radius * 0.74F, 0.232F, 5 + n));
-    }
-    if (!VisualWheelMeshes::Has(meshes.secondaryMesh)) {
-      VisualWheelMeshes::Register(
-          meshes.secondaryMesh,
-          engine::Primitives::Cylinder(radius * (0.22F + 0.06F * static_cast<float>(n % 6)), 0.238F, 12));
-    }
-    if (!VisualWheelMeshes::Has(meshes.screwsMesh)) {
-      VisualWheelMeshes::Register(meshes.screwsMesh, engine::Primitives::Cylinder(radius * 0.12F, 0.244F, 4 + n % 3));
-    }
-  }
-}
-
-}  // namespace
-
 CarRigOptions CarRigOptionsFor(const CarEntity& car) {
-  CarRigOptions rig;
+  // The look's geometry (axles, track, wheel size, body) with the catalogue's mass, engine and springs.
+  CarRigOptions rig = CarLook::RigOptions(car.ID());
   const auto& base = car.calculablePhysicsConfig;
   const auto& setUp = car.replaceableCarPhysicsConfig;
   if (base.mass > 0) rig.mass = base.mass;
   if (base.engineTorque > 0) rig.maxEngineTorque = base.engineTorque;
   if (base.maxSpeed > 0) rig.maxspeed = base.maxSpeed;
   if (base.maxBrakeTorque > 0) rig.brakeTorque = base.maxBrakeTorque;
-  if (setUp.frontWheelbaseWidth > 0) rig.track = setUp.frontWheelbaseWidth;
   if (setUp.frontSuspensionsDistance > 0) rig.travel = setUp.frontSuspensionsDistance;
   if (setUp.frontSpring > 0) rig.spring = setUp.frontSpring;
   if (setUp.frontDamping > 0) rig.damper = setUp.frontDamping;
-  rig.paint = engine::Color(0.92F, 0.92F, 0.92F);
   return rig;
 }
 
 CarLookParts BuildCarLook(engine::GameObject& root, const CarEntity& car) {
-  const CarRigOptions rig = CarRigOptionsFor(car);
+  const CarLook::CarLookParts look = CarLook::Apply(root, car.ID());
   CarLookParts parts;
-  if (engine::Transform* body = FindChild(root.transform(), "Body")) {
-    parts.body = body->gameObject().GetComponent<engine::MeshRenderer>();
-  }
-
-  // Two lamps across the tail, glowing red.
-  engine::GameObject& lamps = CarRig::AddBox("Brake Lights", root.transform(), {rig.bodySize.x * 0.8F, 0.12F, 0.04F},
-                                             engine::Color(0.5F, 0, 0));
-  lamps.transform().SetLocalPosition(rig.bodyCenter + engine::Vector3(0, rig.bodySize.y * 0.25F, -rig.bodySize.z / 2));
-  auto lampMaterial = std::make_shared<engine::Material>("Emissive");
-  lampMaterial->SetColor(engine::Color(0.9F, 0.05F, 0.04F));
-  lamps.GetComponent<engine::MeshRenderer>()->SetSharedMaterial(lampMaterial);
-  parts.brakeLights = lamps.GetComponent<engine::MeshRenderer>();
-
-  RegisterPlainWheelMeshes(rig.wheelRadius);
-  VehiclePhysics& physics = *root.GetComponent<VehiclePhysics>();
-  TransformRef* mounts[] = {&physics.FrontLeftWheelTransform, &physics.FrontRightWheelTransform,
-                            &physics.RearLeftWheelTransform, &physics.RearRightWheelTransform};
-  for (int i = 0; i < 4; ++i) {
-    engine::Transform& mount = *mounts[i]->get();
-    parts.wheels[i].primary =
-        WheelPart("Rim", mount, rig.wheelRadius * 0.74F, 0.232F).GetComponent<engine::MeshFilter>();
-    parts.wheels[i].secondary =
-        WheelPart("Hub", mount, rig.wheelRadius * 0.3F, 0.238F).GetComponent<engine::MeshFilter>();
-    parts.wheels[i].screws =
-        WheelPart("Bolts", mount, rig.wheelRadius * 0.12F, 0.244F).GetComponent<engine::MeshFilter>();
+  parts.body = look.bodyRenderer;
+  parts.bodyMaterial = look.paintMaterial;
+  parts.brakeLights = look.bodyRenderer;
+  parts.brakeLightsMaterial = look.brakeLightMaterial;
+  for (std::size_t i = 0; i < 4; ++i) {
+    parts.wheels[i] = {look.wheels[i].primaryMesh, look.wheels[i].secondaryMesh, look.wheels[i].screwsMesh};
   }
   return parts;
 }
@@ -161,6 +104,7 @@ void BuildCar(engine::GameObject& root, const CarEntity& car) {
 }
 
 void RegisterCarTemplates() {
+  CarLook::RegisterMeshes();
   for (const CarEntity* car : Car::Management::CarEntitiesHolder::Instance().GetAllCarsEntities()) {
     engine::Templates::Register({car->carTemplate, [car](engine::GameObject& root) { BuildCar(root, *car); }});
   }

@@ -269,7 +269,7 @@ TEST_F(CarConfiguringTest, BrakeLampsGlowWithTheBrakeAndAreLeftAloneOnceDark) {
   CarEntityReader& reader = Configured(hatch);
   auto& lamp = *reader.GetComponent<CarBrakeLightAnimation>();
   world.Frames(2);
-  engine::Material* material = lamp.meshRenderer->materials()[0].get();
+  engine::Material* material = lamp.meshRenderer->materials()[lamp.materialOrderNumber].get();
   EXPECT_TRUE(material->IsKeywordEnabled("_EMISSION"));
   EXPECT_EQ(material->GetColor(CarBrakeLightAnimation::EmissionColorID()), engine::Color(0, 0, 0, 0));
 
