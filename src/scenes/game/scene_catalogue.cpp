@@ -9,9 +9,11 @@
 #include "engine/ui/ui_system.h"
 #include "platform/notifications/notification_banner.h"
 #include "platform/storage/device_preferences.h"
+#include "scenes/cars/car_pictures.h"
 #include "scenes/cars/car_templates.h"
 #include "scenes/garage/garage_hooks.h"
 #include "scenes/garage/garage_scene.h"
+#include "scenes/locations/place_pictures.h"
 #include "scenes/locations/places.h"
 #include "scenes/online/online_screens.h"
 #include "scenes/photo_mode/photo_mode.h"
@@ -69,6 +71,8 @@ void RegisterScenes(engine::Application& app) {
   app.scenes().Register({kServicesInitializingScene, nullptr, BuildServicesInitializing});
   app.scenes().Register({kGarageScene, nullptr, BuildGarage});
   Locations::RegisterPlaces(app.scenes());
+  CarLook::MakeCarIconsForTheGarage(app);
+  Locations::MakePlacePreviewsForTheGarage(app);
   // What sits above every scene: alerts as a modal dialog, and the banner of notifications that fall due. The
   // ad-consent form and the house ads bring their own screens when they open.
   UIShared::AlertDialog::RegisterPresenter();

@@ -23,7 +23,10 @@ void AvailableCarsEntitiesToSelectionContentFiller::Start() {
     }
     // Car pictures are rendered from the models and registered under the car's icon name.
     if (auto* image = item.GetComponent<engine::Image>()) {
-      if (std::uint32_t picture = SceneLoading::LoadingPictures::Find(car->previewIcon)) image->texture = picture;
+      if (std::uint32_t picture = SceneLoading::LoadingPictures::Find(car->previewIcon)) {
+        image->texture = picture;
+        image->color = {1, 1, 1, 1};
+      }
     }
   }
 }
