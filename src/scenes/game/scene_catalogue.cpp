@@ -15,6 +15,7 @@
 #include "scenes/garage/garage_scene.h"
 #include "scenes/locations/places.h"
 #include "scenes/online/online_screens.h"
+#include "scenes/rides/ride_screens.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
 #include "ui/settings/settings_screen.h"
@@ -32,6 +33,7 @@ void RegisterTemplates() {
   engine::Templates::Register(
       {resources.uiSoundManagement, [](engine::GameObject& root) { UIShared::UISoundManagement::Build(root); }});
   RegisterGarageTemplates();
+  RegisterRideScreens();
 }
 
 /// Every press answers with a click; a selector's arrows tick instead.
