@@ -182,7 +182,8 @@ void BuildPedals(RectTransform& area, InRideUI::CarControlUI& controls) {
       PressButton(brakeSlot.transform(), "brake", "arrow-down-bold", "BRAKE", kBrakeSize, kBrakeKeys);
   brake.GetComponent<RectTransform>()->Stretch();
   controls.brakes = &brake;
-  controls.sensitiveBrake = &AnalogPedal(brakeSlot.transform(), "brake-pedal", "arrow-down-bold", kBrakeSize, kBrakeKeys);
+  controls.sensitiveBrake =
+      &AnalogPedal(brakeSlot.transform(), "brake-pedal", "arrow-down-bold", kBrakeSize, kBrakeKeys);
   controls.brakeButtonRectTransform = &brakeSlot;
   RectTransform& touchPlace = Slot(area.transform(), "brake-place-touch", {0, 0});
   touchPlace.anchorMin = touchPlace.anchorMax = {1, 1};

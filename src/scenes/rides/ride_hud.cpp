@@ -62,8 +62,8 @@ engine::Feedback Motion(engine::Feedback::Kind kind, engine::GameObject& target,
 /// A scale punch on `target`: it jumps to `peak` and settles back in `seconds`.
 engine::FeedbackSequence& Punch(engine::GameObject& host, engine::GameObject& target, float peak, float seconds) {
   auto& sequence = host.AddComponent<engine::FeedbackSequence>();
-  sequence.feedbacks.push_back(Motion(engine::Feedback::Kind::Scale, target, seconds, engine::Vector4(peak),
-                                      engine::Vector4(1)));
+  sequence.feedbacks.push_back(
+      Motion(engine::Feedback::Kind::Scale, target, seconds, engine::Vector4(peak), engine::Vector4(1)));
   return sequence;
 }
 
@@ -161,8 +161,8 @@ void BuildTextDashboard(RectTransform& main) {
   dashboard.gearText = &GearReadout(panel.transform(), {0, 0.5F}, {24, 0});
   dashboard.speedText = &Label(panel.transform(), "speed", "000 km/h", theme.fontTitle, {300, 70});
   Place(dashboard.speedText->rectTransform(), {0, 0}, {170, 26});
-  dashboard.rpmText = &Label(panel.transform(), "rpm", "0 rpm", theme.fontSmall, {200, 40}, false,
-                             engine::HorizontalAlign::Right);
+  dashboard.rpmText =
+      &Label(panel.transform(), "rpm", "0 rpm", theme.fontSmall, {200, 40}, false, engine::HorizontalAlign::Right);
   dashboard.rpmText->color = theme.textDim;
   Place(dashboard.rpmText->rectTransform(), {1, 0}, {-28, 40});
   RectTransform& segments = kit::MakeElement(panel.transform(), "rev-segments", {400, 22});
@@ -202,8 +202,8 @@ void BuildGaugeDashboard(RectTransform& main) {
   fill.raycastTarget = false;
   dashboard.rpmIndicator = &fill;
   dashboard.gearText = &GearReadout(ring.transform(), {0.5F, 0.5F}, {0, 0});
-  dashboard.speedText = &Label(panel.transform(), "speed", "000", theme.fontHero, {220, 100}, true,
-                               engine::HorizontalAlign::Center);
+  dashboard.speedText =
+      &Label(panel.transform(), "speed", "000", theme.fontHero, {220, 100}, true, engine::HorizontalAlign::Center);
   Place(dashboard.speedText->rectTransform(), {1, 0.5F}, {-24, -14});
   engine::Text& unit = Label(panel.transform(), "speed-unit", "KM/H", theme.fontSmall, {220, 36}, false,
                              engine::HorizontalAlign::Center);
@@ -227,8 +227,8 @@ void BuildDriftPoints(RectTransform& main, Gameplay::Scoring::DriftPointsCollect
   engine::Image& pill = kit::MakePanel(shaking.transform(), "combo-multiplier-pill", {180, 64});
   pill.raycastTarget = false;
   Place(pill.rectTransform(), {0.5F, 0}, {0, 134});
-  engine::Text& x = Label(pill.transform(), "combo-x", "X", theme.fontBody, {40, 56}, true,
-                          engine::HorizontalAlign::Right);
+  engine::Text& x =
+      Label(pill.transform(), "combo-x", "X", theme.fontBody, {40, 56}, true, engine::HorizontalAlign::Right);
   x.color = theme.accent;
   Place(x.rectTransform(), {0, 0.5F}, {22, 0});
   engine::Text& multiplier = Label(pill.transform(), "combo-multiplier", "1.0", theme.fontBody, {100, 56}, true);
@@ -294,8 +294,8 @@ void BuildRacePoints(RectTransform& main, Gameplay::Scoring::RacePointsCalculati
   engine::Text& points = Label(block.transform(), "race-points", "0", theme.fontHero * 1.2F, {640, 120}, true,
                                engine::HorizontalAlign::Center);
   Place(points.rectTransform(), {0.5F, 0}, {0, 0});
-  engine::Text& factor = Label(block.transform(), "race-factor", "X1", theme.fontBody, {110, 50}, true,
-                               engine::HorizontalAlign::Right);
+  engine::Text& factor =
+      Label(block.transform(), "race-factor", "X1", theme.fontBody, {110, 50}, true, engine::HorizontalAlign::Right);
   factor.color = theme.accent;
   Place(factor.rectTransform(), {0.5F, 0}, {-215, 126});
   engine::ProgressBar& progress = kit::MakeProgressBar(block.transform(), "race-progress", {320, 18});
@@ -309,9 +309,8 @@ void BuildRacePoints(RectTransform& main, Gameplay::Scoring::RacePointsCalculati
 Timers::SimpleTimer_UI& BuildTimer(RectTransform& main, TimerPlace place) {
   const engine::Theme& theme = engine::Theme::Get();
   const Vector2 size{place == TimerPlace::TopRight ? kTopRightWidth : 280, 96};
-  engine::Image& panel = place == TimerPlace::TopRight
-                             ? kit::MakePanel(TopRightColumn(main).transform(), "timer", size)
-                             : kit::MakePanel(main.transform(), "timer", size);
+  engine::Image& panel = place == TimerPlace::TopRight ? kit::MakePanel(TopRightColumn(main).transform(), "timer", size)
+                                                       : kit::MakePanel(main.transform(), "timer", size);
   panel.raycastTarget = false;
   if (place == TimerPlace::TopCentre) Place(panel.rectTransform(), {0.5F, 0}, {0, kEdge});
   RectTransform& ring = kit::MakeElement(panel.transform(), "timer-ring", {60, 60});
@@ -330,8 +329,8 @@ Timers::SimpleTimer_UI& BuildTimer(RectTransform& main, TimerPlace place) {
   fill.fillMethod = engine::Image::FillMethod::Radial360;
   fill.fillAmount = 0;
   fill.raycastTarget = false;
-  engine::Text& time = Label(panel.transform(), "timer-text", "0:00", theme.fontTitle * 0.9F, {size.x - 110, 70},
-                             true, engine::HorizontalAlign::Right);
+  engine::Text& time = Label(panel.transform(), "timer-text", "0:00", theme.fontTitle * 0.9F, {size.x - 110, 70}, true,
+                             engine::HorizontalAlign::Right);
   Place(time.rectTransform(), {1, 0.5F}, {-26, 0});
   auto& timer = panel.gameObject().AddComponent<Timers::SimpleTimer_UI>();
   timer.timerText = &time;

@@ -20,7 +20,7 @@ namespace Scenes::Rides {
 /// The frame every ride screen is built in.
 struct RideFrame {
   engine::GameObject* root = nullptr;
-  engine::RectTransform* main = nullptr;  // the controls and readouts of a running ride
+  engine::RectTransform* main = nullptr;     // the controls and readouts of a running ride
   engine::RectTransform* overlay = nullptr;  // the panels above them: pause, results, offer
   InRideUI::CarControlUI* controls = nullptr;
   engine::Button* pause = nullptr;

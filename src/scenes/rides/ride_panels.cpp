@@ -73,8 +73,8 @@ engine::Text& ResultRow(RectTransform& column, const std::string& name, const st
   engine::Text& left = Label(row.transform(), name + "-caption", caption, theme.fontBody, {kInner * 0.6F, 60}, false);
   left.color = theme.textDim;
   left.rectTransform().SetAnchor({0, 0.5F});
-  engine::Text& value =
-      Label(row.transform(), name, "0", theme.fontTitle * 0.8F, {kInner * 0.4F, 60}, true, engine::HorizontalAlign::Right);
+  engine::Text& value = Label(row.transform(), name, "0", theme.fontTitle * 0.8F, {kInner * 0.4F, 60}, true,
+                              engine::HorizontalAlign::Right);
   value.rectTransform().SetAnchor({1, 0.5F});
   return value;
 }

@@ -20,7 +20,7 @@ using Action = std::function<void()>;
 
 /// A veil over the whole screen with a panel in its middle; returns the panel's column of contents.
 struct ModalPanel {
-  engine::GameObject* root = nullptr;      // switched on and off
+  engine::GameObject* root = nullptr;       // switched on and off
   engine::RectTransform* column = nullptr;  // title, rows and buttons, top to bottom
 };
 

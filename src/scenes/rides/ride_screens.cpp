@@ -61,7 +61,8 @@ void WirePause(RideFrame& frame, Controller& controller, bool withFinish) {
     c->RestartSession();
   });
   if (withFinish) {
-    AddPanelButton(*pause.buttons, "finish", "FINISH", "flag-checkered", false, [c] { c->SessionSuccessfulFinished(); });
+    AddPanelButton(*pause.buttons, "finish", "FINISH", "flag-checkered", false,
+                   [c] { c->SessionSuccessfulFinished(); });
   }
   AddPanelButton(*pause.buttons, "to-garage", "GARAGE", "home-variant", false, [c] { c->ForceEndSession(); });
 }

@@ -36,8 +36,8 @@ void BuildTiltSteeringHint(engine::RectTransform& parent, engine::Vector2 offset
   label.rectTransform().sizeDelta = {220, 44};
   const std::string keyText = engine::KeyBinding::HintText("Left") + " " + engine::KeyBinding::HintText("Right") +
                               "  OR  " + engine::KeyBinding::HintText("A") + " " + engine::KeyBinding::HintText("D");
-  engine::Text& keys = kit::MakeLabel(panel.transform(), "Keys", keyText, theme.fontSmall, true,
-                                      engine::HorizontalAlign::Center);
+  engine::Text& keys =
+      kit::MakeLabel(panel.transform(), "Keys", keyText, theme.fontSmall, true, engine::HorizontalAlign::Center);
   keys.color = theme.accent;
   keys.rectTransform().SetAnchor({0.5F, 1});
   keys.rectTransform().anchoredPosition = {0, -22};

@@ -27,7 +27,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 RideGame::RideGame(const std::filesystem::path& dataDir, const std::string& size) {
   const std::string data = dataDir.string();
-  std::vector<std::string> args{"zarvo", "--data-dir", data, "--size", size, "--set", "ads=ok"};
+  std::vector<std::string> args{"zarvo", "--data-dir", data, "--size", size, "--set", "ads=ok", "--set", "quality=0"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   Launch::ParseResult parsed = Launch::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), "zarvo", false);
