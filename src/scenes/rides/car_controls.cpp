@@ -86,8 +86,8 @@ void KeySpot(engine::Transform& control, const std::string& name, Vector2 anchor
 InRideUI::UISensitivePedal& AnalogPedal(engine::Transform& parent, const std::string& name, const std::string& icon,
                                         Vector2 size, const Keys& keys) {
   const engine::Theme& theme = engine::Theme::Get();
-  RectTransform& slot = Slot(parent, name, size);
-  RectTransform& track = kit::MakeElement(slot.transform(), name + "-track", {size.y, size.x});
+  RectTransform& slot = Slot(parent, name + "-slot", size);
+  RectTransform& track = kit::MakeElement(slot.transform(), name, {size.y, size.x});
   track.SetAnchor({0.5F, 0.5F});
   track.transform().SetLocalEulerAngles({0, 0, 270});
   auto& face = track.gameObject().AddComponent<engine::Image>();
@@ -160,10 +160,8 @@ void BuildPedals(RectTransform& area, InRideUI::CarControlUI& controls) {
       PressButton(throttleSlot.transform(), "throttle", "arrow-up-bold", "GAS", kThrottleSize, kThrottleKeys);
   throttle.GetComponent<RectTransform>()->Stretch();
   controls.throttle = &throttle;
-  InRideUI::UISensitivePedal& throttlePedal =
-      AnalogPedal(throttleSlot.transform(), "throttle-pedal", "arrow-up-bold", kThrottleSize, kThrottleKeys);
-  throttlePedal.GetComponent<RectTransform>()->anchoredPosition = {0, 0};
-  controls.sensitiveThrottle = &throttlePedal;
+  controls.sensitiveThrottle =
+      &AnalogPedal(throttleSlot.transform(), "throttle-pedal", "arrow-up-bold", kThrottleSize, kThrottleKeys);
 
   InRideUI::ButtonPress& handbrake =
       PressButton(area.transform(), "handbrake", "parking", "HANDBRAKE", kHandbrakeSize, kHandbrakeKeys);

@@ -133,6 +133,37 @@ void BuildCurtain(engine::GameObject& root) {
       lift, [played] { engine::PlayFeedbacksForward(*played); });
 }
 
+/// One side of the test drive's switch. The switch paints the face and the label to show the chosen side, so the
+/// press look goes to a tint of its own over them, which leaves the switch's colours alone.
+struct SwitchSide {
+  engine::Button* button = nullptr;
+  engine::Image* face = nullptr;
+  engine::Text* label = nullptr;
+};
+
+SwitchSide BuildSwitchSide(engine::Transform& panel, const std::string& name, const std::string& text, float side) {
+  const engine::Theme& theme = engine::Theme::Get();
+  RectTransform& rt = kit::MakeElement(panel, name, {196, 104});
+  Place(rt, {side, 0.5F}, {side < 0.5F ? 12.0F : -12.0F, 0});
+  SwitchSide parts;
+  parts.face = &rt.gameObject().AddComponent<engine::Image>();
+  parts.face->color = theme.surface;
+  parts.face->cornerRadius = theme.cornerRadius * 0.7F;
+  parts.label = &Label(rt.transform(), "Label", text, theme.fontBody, {0, 0}, true, engine::HorizontalAlign::Center);
+  parts.label->rectTransform().Stretch();
+  RectTransform& tintRt = kit::MakeElement(rt.transform(), "Tint", {0, 0});
+  tintRt.Stretch();
+  auto& tint = tintRt.gameObject().AddComponent<engine::Image>();
+  tint.color = engine::Color{1, 1, 1, 0};
+  tint.cornerRadius = parts.face->cornerRadius;
+  tint.raycastTarget = false;
+  parts.button = &rt.gameObject().AddComponent<engine::Button>();
+  parts.button->targetGraphic = &tint;
+  parts.button->pressedColor = theme.surfacePressed;
+  parts.button->pressedScale = theme.pressedScale;
+  return parts;
+}
+
 }  // namespace
 
 RideFrame BuildRideFrame(engine::GameObject& root) {
@@ -342,19 +373,14 @@ void BuildBehaviourSwitch(RectTransform& main) {
   engine::Image& panel = kit::MakePanel(main.transform(), "behaviour-switch", {440, 128});
   Place(panel.rectTransform(), {1, 0}, {-kEdge, kEdge});
   auto& switcher = panel.gameObject().AddComponent<InRideUI::CarBehaviourTypeSwitcher_UI>();
-  auto side = [&](const std::string& name, const std::string& label, float anchorX) -> engine::Button& {
-    engine::Button& b = kit::MakeButton(panel.transform(), name, label, "", false, {196, 104});
-    Place(*b.GetComponent<RectTransform>(), {anchorX, 0.5F}, {anchorX < 0.5F ? 12.0F : -12.0F, 0});
-    return b;
-  };
-  engine::Button& drift = side("behaviour-drift", "DRIFT", 0);
-  engine::Button& racing = side("behaviour-racing", "RACING", 1);
-  switcher.driftTypeText = drift.GetComponentInChildren<engine::Text>(true);
-  switcher.racingTypeText = racing.GetComponentInChildren<engine::Text>(true);
-  switcher.driftButtonImage = drift.GetComponent<engine::Image>();
-  switcher.racingButtonImage = racing.GetComponent<engine::Image>();
-  drift.onClick.Add(switcher, [&switcher] { switcher.SetDriftBehaviourType(); });
-  racing.onClick.Add(switcher, [&switcher] { switcher.SetRacingBehaviourType(); });
+  SwitchSide drift = BuildSwitchSide(panel.transform(), "behaviour-drift", "DRIFT", 0);
+  SwitchSide racing = BuildSwitchSide(panel.transform(), "behaviour-racing", "RACING", 1);
+  switcher.driftTypeText = drift.label;
+  switcher.racingTypeText = racing.label;
+  switcher.driftButtonImage = drift.face;
+  switcher.racingButtonImage = racing.face;
+  drift.button->onClick.Add(switcher, [&switcher] { switcher.SetDriftBehaviourType(); });
+  racing.button->onClick.Add(switcher, [&switcher] { switcher.SetRacingBehaviourType(); });
 }
 
 }  // namespace Scenes::Rides

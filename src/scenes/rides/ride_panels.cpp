@@ -19,6 +19,7 @@ constexpr float kPanelWidth = 780;
 constexpr float kPadding = 48;
 constexpr float kInner = kPanelWidth - 2 * kPadding;
 constexpr float kButtonHeight = 104;
+constexpr float kButtonSpacing = 16;
 
 engine::Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, float size,
                     Vector2 box, bool bold = true, engine::HorizontalAlign align = engine::HorizontalAlign::Left) {
@@ -111,7 +112,7 @@ PausePanel BuildPausePanel(RectTransform& overlay) {
   RectTransform& buttons = kit::MakeElement(pause.modal.column->transform(), "pause-buttons", {kInner, 0});
   auto& column = buttons.gameObject().AddComponent<engine::VerticalLayout>();
   column.fitContent = true;
-  column.spacing = engine::Theme::Get().Space(2);
+  column.spacing = kButtonSpacing;
   column.controlChildCrossSize = true;
   pause.buttons = &buttons;
   return pause;
@@ -119,6 +120,9 @@ PausePanel BuildPausePanel(RectTransform& overlay) {
 
 engine::Button& AddPanelButton(RectTransform& buttons, const std::string& name, const std::string& label,
                                const std::string& icon, bool accent, Action action) {
+  // The group is laid out inside the panel's column before its own children, so it carries its height itself.
+  const bool first = buttons.transform().childCount() == 0;
+  buttons.sizeDelta.y += kButtonHeight + (first ? 0 : kButtonSpacing);
   return RowButton(buttons, name, label, icon, accent, kInner, std::move(action));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app_services/remote_config/balance_settings.h"
+#include "app_services/settings/game_settings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "ride_game.h"
@@ -226,6 +227,75 @@ TEST_F(RideScreens, ATestDriveEndsByItsTimerAndAnAdBuysAnotherOne) {
   EXPECT_TRUE(g.RunUntil([] { return engine::Time::timeScale() == 1 && !Shown("TEST DRIVE OVER"); }, 30));
   Ok("until pause 30");
   EXPECT_TRUE(g.RunUntil([] { return Shown("TEST DRIVE OVER"); }, 10)) << "the new drive ends by its timer too";
+}
+
+/// Every steering type and pedal type the settings offer shows its own controls, and the desktop's keys work them.
+TEST_F(RideScreens, EverySteeringAndPedalTypeShowsItsControlsAndTheKeysDriveThem) {
+  using Settings::GameSettings;
+  using Settings::InputTypeKind;
+  RideGame& g = Start();
+  ASSERT_TRUE(g.LaunchDrift("harbour"));
+  engine::UiSystem& ui = engine::UiSystem::Get();
+  auto visible = [&](const char* name) {
+    engine::GameObject* go = ui.FindControl(name);
+    return go && ui.IsVisible(*go);
+  };
+  const VehicleInputs& inputs = RideGame::Car()->inputs;
+
+  struct Steering {
+    InputTypeKind kind;
+    const char* control;  // what shows for it
+    bool keysSteer;
+  };
+  for (const Steering& s : {Steering{InputTypeKind::Gyro, "tilt-hint", true},
+                            Steering{InputTypeKind::TouchButtons, "steer-left", true},
+                            Steering{InputTypeKind::Joystick, "joystick", true},
+                            Steering{InputTypeKind::SteeringWheel, "steering-wheel", false}}) {
+    SCOPED_TRACE(s.control);
+    GameSettings::SetInputType(Settings::InputTypeIDBase::Make(s.kind));
+    g.Seconds(0.1);
+    for (const char* other : {"tilt-hint", "steer-left", "joystick", "steering-wheel"}) {
+      EXPECT_EQ(visible(other), other == std::string(s.control)) << other;
+    }
+    Ok("key down D");
+    g.Seconds(0.6);
+    if (s.keysSteer) {
+      EXPECT_GT(inputs.SteerInput(), 0.2F) << "D steers right";
+    }
+    Ok("key up D");
+    g.Seconds(0.6);
+  }
+
+  // The analog pedals take the pedal buttons' places; a key floors them.
+  GameSettings::SetUseSensitiveUIThrottlePedal(true);
+  GameSettings::SetUseSensitiveUIBrakePedal(true);
+  g.Seconds(0.1);
+  EXPECT_FALSE(visible("throttle"));
+  EXPECT_TRUE(visible("throttle-pedal"));
+  EXPECT_TRUE(visible("brake-pedal"));
+  Ok("key down W");
+  g.Seconds(0.2);
+  EXPECT_GT(inputs.ThrottleInput(), 0.95F);
+  Ok("key up W");
+  g.Seconds(0.1);
+  EXPECT_EQ(inputs.ThrottleInput(), 0) << "let go, the pedal springs back";
+
+  // A manual gearbox brings the gear buttons, and E shifts up.
+  EXPECT_FALSE(visible("gear-up"));
+  GameSettings::SetUseAutomaticGearbox(false);
+  g.Seconds(0.1);
+  EXPECT_TRUE(visible("gear-up"));
+  const int gear = RideGame::Car()->currentGear;
+  Ok("key down E");
+  Ok("key up E");
+  g.Seconds(0.5);
+  EXPECT_EQ(RideGame::Car()->currentGear, gear + 1);
+
+  // With a gamepad the touch controls go and a note says what drives.
+  GameSettings::SetGamepadSupport(true);
+  g.Seconds(0.1);
+  EXPECT_FALSE(visible("throttle-pedal"));
+  EXPECT_TRUE(Shown("GAMEPAD DRIVES"));
 }
 
 }  // namespace
