@@ -73,18 +73,20 @@ InRideUI::ButtonPress& PressButton(engine::Transform& parent, const std::string&
 
 /// A transparent spot that a key presses with its virtual finger: the finger lands at the spot's centre and works
 /// the control the spot sits on.
-void KeySpot(engine::Transform& control, const std::string& name, Vector2 anchor, Vector2 size, const Keys& keys) {
+RectTransform& KeySpot(engine::Transform& control, const std::string& name, Vector2 anchor, Vector2 size,
+                       const Keys& keys) {
   RectTransform& spot = kit::MakeElement(control, name, size);
   spot.SetAnchor(anchor);
   spot.ignoreLayout = true;
   spot.gameObject().AddComponent<engine::Image>().color = engine::Color{0, 0, 0, 0};
   kit::BindKeys(spot.gameObject(), keys);
+  return spot;
 }
 
 /// An analog pedal: a vertical track that fills from the bottom as the finger goes up, and springs back when let go.
 /// The slider runs along its local x, so it is turned a quarter to run upward; a key floors it from the top end.
 InRideUI::UISensitivePedal& AnalogPedal(engine::Transform& parent, const std::string& name, const std::string& icon,
-                                        Vector2 size, const Keys& keys) {
+                                        const std::string& caption, Vector2 size, const Keys& keys) {
   const engine::Theme& theme = engine::Theme::Get();
   RectTransform& slot = Slot(parent, name + "-slot", size);
   RectTransform& track = kit::MakeElement(slot.transform(), name, {size.y, size.x});
@@ -106,7 +108,12 @@ InRideUI::UISensitivePedal& AnalogPedal(engine::Transform& parent, const std::st
   engine::Icon& mark = kit::MakeIcon(track.transform(), "Icon", icon, size.x * 0.4F);
   mark.rectTransform().SetAnchor({0.5F, 0.5F});
   mark.transform().SetLocalEulerAngles({0, 0, 90});
-  KeySpot(track.transform(), name + "-keys", {1, 0.5F}, {6, size.x}, keys);
+  // Turned back upright, so that its key reads the right way up at the pedal's top corner.
+  RectTransform& keySpot = KeySpot(track.transform(), name + "-keys", {1, 0.5F}, {size.x, 6}, keys);
+  keySpot.pivot = {0.5F, 0.5F};
+  keySpot.anchoredPosition = {-3, 0};
+  keySpot.transform().SetLocalEulerAngles({0, 0, 90});
+  Caption(slot.transform(), caption);
   auto& pedal = track.gameObject().AddComponent<InRideUI::UISensitivePedal>();
   pedal.pedalGO = &slot.gameObject();
   pedal.slider = &slider;
@@ -161,7 +168,7 @@ void BuildPedals(RectTransform& area, InRideUI::CarControlUI& controls) {
   throttle.GetComponent<RectTransform>()->Stretch();
   controls.throttle = &throttle;
   controls.sensitiveThrottle =
-      &AnalogPedal(throttleSlot.transform(), "throttle-pedal", "arrow-up-bold", kThrottleSize, kThrottleKeys);
+      &AnalogPedal(throttleSlot.transform(), "throttle-pedal", "arrow-up-bold", "GAS", kThrottleSize, kThrottleKeys);
 
   InRideUI::ButtonPress& handbrake =
       PressButton(area.transform(), "handbrake", "parking", "HANDBRAKE", kHandbrakeSize, kHandbrakeKeys);
@@ -181,7 +188,7 @@ void BuildPedals(RectTransform& area, InRideUI::CarControlUI& controls) {
   brake.GetComponent<RectTransform>()->Stretch();
   controls.brakes = &brake;
   controls.sensitiveBrake =
-      &AnalogPedal(brakeSlot.transform(), "brake-pedal", "arrow-down-bold", kBrakeSize, kBrakeKeys);
+      &AnalogPedal(brakeSlot.transform(), "brake-pedal", "arrow-down-bold", "BRAKE", kBrakeSize, kBrakeKeys);
   controls.brakeButtonRectTransform = &brakeSlot;
   RectTransform& touchPlace = Slot(area.transform(), "brake-place-touch", {0, 0});
   touchPlace.anchorMin = touchPlace.anchorMax = {1, 1};

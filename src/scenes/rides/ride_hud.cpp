@@ -86,6 +86,26 @@ void BuildTopLeftButtons(RideFrame& frame) {
   camera.onClick.Add(changer, [&changer] { changer.NextCameraMode(); });
 }
 
+/// A round gauge: a dim ring and over it a ring that fills clockwise from the top; returns the filling ring.
+engine::Image& Ring(engine::Transform& parent, const std::string& name, float diameter, float thickness) {
+  RectTransform& ring = kit::MakeElement(parent, name, {diameter, diameter});
+  auto& back = ring.gameObject().AddComponent<engine::Image>();
+  back.color = engine::Theme::Get().surfacePressed;
+  back.cornerRadius = diameter / 2;
+  back.borderWidth = thickness;
+  back.raycastTarget = false;
+  RectTransform& fillRt = kit::MakeElement(ring.transform(), name + "-fill", {0, 0});
+  fillRt.Stretch();
+  auto& fill = fillRt.gameObject().AddComponent<engine::Image>();
+  fill.cornerRadius = diameter / 2;
+  fill.borderWidth = thickness;
+  fill.type = engine::Image::Type::Filled;
+  fill.fillMethod = engine::Image::FillMethod::Radial360;
+  fill.fillAmount = 0;
+  fill.raycastTarget = false;
+  return fill;
+}
+
 engine::Image& DashboardPanel(RectTransform& main, Vector2 size) {
   engine::Image& panel = kit::MakePanel(main.transform(), "dashboard", size);
   panel.raycastTarget = false;
@@ -215,24 +235,10 @@ void BuildGaugeDashboard(RectTransform& main) {
   const engine::Theme& theme = engine::Theme::Get();
   engine::Image& panel = DashboardPanel(main, {440, 200});
   auto& dashboard = panel.gameObject().AddComponent<InRideUI::VehicleDashboardUI>();
-  RectTransform& ring = kit::MakeElement(panel.transform(), "rev-gauge", {160, 160});
-  Place(ring, {0, 0.5F}, {24, 0});
-  auto& back = ring.gameObject().AddComponent<engine::Image>();
-  back.color = theme.surfacePressed;
-  back.cornerRadius = 80;
-  back.borderWidth = 14;
-  back.raycastTarget = false;
-  RectTransform& fillRt = kit::MakeElement(ring.transform(), "rev-fill", {0, 0});
-  fillRt.Stretch();
-  auto& fill = fillRt.gameObject().AddComponent<engine::Image>();
-  fill.cornerRadius = 80;
-  fill.borderWidth = 14;
-  fill.type = engine::Image::Type::Filled;
-  fill.fillMethod = engine::Image::FillMethod::Radial360;
-  fill.fillAmount = 0;
-  fill.raycastTarget = false;
+  engine::Image& fill = Ring(panel.transform(), "rev-gauge", 160, 14);
+  Place(*fill.transform().parent()->gameObject().GetComponent<RectTransform>(), {0, 0.5F}, {24, 0});
   dashboard.rpmIndicator = &fill;
-  dashboard.gearText = &GearReadout(ring.transform(), {0.5F, 0.5F}, {0, 0});
+  dashboard.gearText = &GearReadout(*fill.transform().parent(), {0.5F, 0.5F}, {0, 0});
   dashboard.speedText =
       &Label(panel.transform(), "speed", "000", theme.fontHero, {220, 100}, true, engine::HorizontalAlign::Center);
   Place(dashboard.speedText->rectTransform(), {1, 0.5F}, {-24, -14});
@@ -344,22 +350,8 @@ Timers::SimpleTimer_UI& BuildTimer(RectTransform& main, TimerPlace place) {
                                                        : kit::MakePanel(main.transform(), "timer", size);
   panel.raycastTarget = false;
   if (place == TimerPlace::TopCentre) Place(panel.rectTransform(), {0.5F, 0}, {0, kEdge});
-  RectTransform& ring = kit::MakeElement(panel.transform(), "timer-ring", {60, 60});
-  Place(ring, {0, 0.5F}, {22, 0});
-  auto& back = ring.gameObject().AddComponent<engine::Image>();
-  back.color = theme.surfacePressed;
-  back.cornerRadius = 30;
-  back.borderWidth = 8;
-  back.raycastTarget = false;
-  RectTransform& fillRt = kit::MakeElement(ring.transform(), "timer-fill", {0, 0});
-  fillRt.Stretch();
-  auto& fill = fillRt.gameObject().AddComponent<engine::Image>();
-  fill.cornerRadius = 30;
-  fill.borderWidth = 8;
-  fill.type = engine::Image::Type::Filled;
-  fill.fillMethod = engine::Image::FillMethod::Radial360;
-  fill.fillAmount = 0;
-  fill.raycastTarget = false;
+  engine::Image& fill = Ring(panel.transform(), "timer-ring", 60, 8);
+  Place(*fill.transform().parent()->gameObject().GetComponent<RectTransform>(), {0, 0.5F}, {22, 0});
   engine::Text& time = Label(panel.transform(), "timer-text", "0:00", theme.fontTitle * 0.9F, {size.x - 110, 70}, true,
                              engine::HorizontalAlign::Right);
   Place(time.rectTransform(), {1, 0.5F}, {-26, 0});

@@ -185,9 +185,10 @@ engine::GameObject& BuildMultiplierOffer(RectTransform& overlay, Action accept, 
   engine::Text& title = Label(panel.transform(), "offer-title", "COMBO LIMIT X10", theme.fontTitle * 0.8F,
                               {0, theme.fontTitle}, true, engine::HorizontalAlign::Center);
   title.color = theme.accent;
-  Label(panel.transform(), "offer-text", "WATCH AN AD TO RAISE YOUR COMBO LIMIT FOR THIS RIDE", theme.fontSmall,
-        {0, theme.fontSmall * 1.5F}, false, engine::HorizontalAlign::Center)
-      .color = theme.textDim;
+  engine::Text& text = Label(panel.transform(), "offer-text", "WATCH AN AD TO RAISE YOUR COMBO LIMIT FOR THIS RIDE",
+                             theme.fontSmall, {0, theme.fontSmall * 2.8F}, false, engine::HorizontalAlign::Center);
+  text.wrap = true;
+  text.color = theme.textDim;
   RectTransform& row = kit::MakeElement(panel.transform(), "offer-buttons", {0, kButtonHeight});
   auto& layout = row.gameObject().AddComponent<engine::HorizontalLayout>();
   layout.spacing = theme.Space(3);

@@ -1,6 +1,9 @@
 #include "scenes/rides/ride_screens.h"
 
+#include <vector>
+
 #include "app_services/ui_shared/ui_resources.h"
+#include "engine/core/globals.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/widget_kit.h"
 #include "rides/scoring/drift_points_collecting.h"
@@ -21,6 +24,11 @@ namespace {
 using namespace Gameplay::Sessions;
 using namespace Gameplay::Scoring;
 using namespace Scenes::Rides;
+
+/// The additions to every pause panel, for this run.
+struct PausePanelExtensions {
+  std::vector<PausePanelExtension> all;
+};
 
 /// km/h: slower than this a slide scores nothing, so a car turning on the spot builds no combo.
 constexpr float kDriftSpeedThreshold = 20;
@@ -64,6 +72,9 @@ void WirePause(RideFrame& frame, Controller& controller, bool withFinish) {
     AddPanelButton(*pause.buttons, "finish", "FINISH", "flag-checkered", false,
                    [c] { c->SessionSuccessfulFinished(); });
   }
+  for (const PausePanelExtension& extend : engine::Globals::Get<PausePanelExtensions>().all) {
+    extend(*frame.root, *pause.buttons);
+  }
   AddPanelButton(*pause.buttons, "to-garage", "GARAGE", "home-variant", false, [c] { c->ForceEndSession(); });
 }
 
@@ -80,6 +91,18 @@ ResultButtons WireResultButtons(ModalPanel& results, Controller& controller, con
         c->RestartSession();
       },
       [c] { c->ForceEndSession(); });
+}
+
+/// What the timed, scored screens share: the timer at the top right, the pause panel (the timer finishes these
+/// rides) and the results panel that counts its numbers up.
+template <class Controller>
+void FinishTimedScoredScreen(RideFrame& frame, Controller& controller) {
+  controller.simpleTimerUI = &BuildTimer(*frame.main, TimerPlace::TopRight);
+  WirePause(frame, controller, false);
+  InRideUI::BaseEndSession_UI* results = nullptr;
+  ModalPanel end = BuildRideResults(*frame.overlay, results);
+  controller.endSessionInfo = engine::Ref<IBaseEndSessionUI>(results, *results);
+  WireResultButtons(end, controller, "RESTART");
 }
 
 void BuildDriftScreen(engine::GameObject& root) {
@@ -120,12 +143,7 @@ void BuildTimedDriftScreen(engine::GameObject& root) {
   c.driftPointsCalculation = &scorer;
   BuildTextDashboard(*frame.main);
   BuildDriftPoints(*frame.main, scorer);
-  c.simpleTimerUI = &BuildTimer(*frame.main, TimerPlace::TopRight);
-  WirePause(frame, c, false);
-  InRideUI::BaseEndSession_UI* results = nullptr;
-  ModalPanel end = BuildRideResults(*frame.overlay, results);
-  c.endSessionInfo = engine::Ref<IBaseEndSessionUI>(results, *results);
-  WireResultButtons(end, c, "RESTART");
+  FinishTimedScoredScreen(frame, c);
 }
 
 void BuildRacingScreen(engine::GameObject& root) {
@@ -135,12 +153,7 @@ void BuildRacingScreen(engine::GameObject& root) {
   c.racePointsCalculation = &scorer;
   BuildTextDashboard(*frame.main);
   BuildRacePoints(*frame.main, scorer);
-  c.simpleTimerUI = &BuildTimer(*frame.main, TimerPlace::TopRight);
-  WirePause(frame, c, false);
-  InRideUI::BaseEndSession_UI* results = nullptr;
-  ModalPanel end = BuildRideResults(*frame.overlay, results);
-  c.endSessionInfo = engine::Ref<IBaseEndSessionUI>(results, *results);
-  WireResultButtons(end, c, "RESTART");
+  FinishTimedScoredScreen(frame, c);
 }
 
 void BuildTestDriveScreen(engine::GameObject& root) {
@@ -162,6 +175,10 @@ void RegisterRideScreens() {
   engine::Templates::Register({names.driftGameplayUI, BuildTimedDriftScreen});
   engine::Templates::Register({names.racingGameplayUI, BuildRacingScreen});
   engine::Templates::Register({names.testDriveGameplayUI, BuildTestDriveScreen});
+}
+
+void ExtendPausePanels(PausePanelExtension extend) {
+  engine::Globals::Get<PausePanelExtensions>().all.push_back(std::move(extend));
 }
 
 }  // namespace Scenes

@@ -1,5 +1,7 @@
 // The ride screens in the real game, started headless and driven through the keys and taps a player uses, with
 // the game's default settings (the tilt steers, and on the desktop the arrow or A/D keys lean it).
+#include "scenes/rides/ride_screens.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,9 @@
 #include "engine/ui/ui_system.h"
 #include "ride_game.h"
 #include "rides/scoring/drift_points_collecting.h"
+#include "scenes/rides/ride_panels.h"
 #include "support/test_app.h"
+#include "ui/in_ride/increase_multiplier_for_ad.h"
 #include "vehicle_physics/vehicle_physics.h"
 
 namespace {
@@ -180,6 +184,10 @@ TEST_F(RideScreens, ADriftRideBanksLosesPausesRestartsAndPaysWhatItShows) {
 TEST_F(RideScreens, LeavingARideFromThePausePanelPaysNothing) {
   RideGame& g = Start();
   const int before = RideGame::Credits();
+  int extraTaps = 0;
+  Scenes::ExtendPausePanels([&extraTaps](engine::GameObject&, engine::RectTransform& buttons) {
+    Scenes::Rides::AddPanelButton(buttons, "extra", "EXTRA", "camera", false, [&extraTaps] { ++extraTaps; });
+  });
   ASSERT_TRUE(g.LaunchDrift("harbour"));
   ComboCount combos(Scorer());
   DriftInCircles(5);
@@ -187,6 +195,8 @@ TEST_F(RideScreens, LeavingARideFromThePausePanelPaysNothing) {
   g.RunUntil([&] { return combos.banked > 0; }, 5);
   ASSERT_GT(Scorer().TotalCollectedPoints(), 0);
   Ok("tap pause");
+  Ok("tap extra");
+  EXPECT_EQ(extraTaps, 1) << "a button added to the pause panels works there";
   Ok("tap to-garage");
   EXPECT_TRUE(g.RunUntil([&] { return g.Scene() == "Garage"; }, 30));
   EXPECT_EQ(RideGame::Credits(), before);
@@ -247,10 +257,10 @@ TEST_F(RideScreens, EverySteeringAndPedalTypeShowsItsControlsAndTheKeysDriveThem
     const char* control;  // what shows for it
     bool keysSteer;
   };
-  for (const Steering& s : {Steering{InputTypeKind::Gyro, "tilt-hint", true},
-                            Steering{InputTypeKind::TouchButtons, "steer-left", true},
-                            Steering{InputTypeKind::Joystick, "joystick", true},
-                            Steering{InputTypeKind::SteeringWheel, "steering-wheel", false}}) {
+  for (const Steering& s :
+       {Steering{InputTypeKind::Gyro, "tilt-hint", true}, Steering{InputTypeKind::TouchButtons, "steer-left", true},
+        Steering{InputTypeKind::Joystick, "joystick", true},
+        Steering{InputTypeKind::SteeringWheel, "steering-wheel", false}}) {
     SCOPED_TRACE(s.control);
     GameSettings::SetInputType(Settings::InputTypeIDBase::Make(s.kind));
     g.Seconds(0.1);
@@ -309,7 +319,29 @@ TEST(RideScreenPictures, EveryScreen) {
   const std::string suffix = size && *size ? std::string("-") + size : "";
   testing_support::TempDir dir;
   RideGame g(dir.path(), size && *size ? size : "1280x720");
+  g.MaybeShoot("garage" + suffix);
   ASSERT_TRUE(g.LaunchDrift("harbour"));
+  using Settings::GameSettings;
+  GameSettings::SetInputType(Settings::InputTypeIDBase::Make(Settings::InputTypeKind::TouchButtons));
+  GameSettings::SetUseAutomaticGearbox(false);
+  g.Seconds(0.2);
+  g.MaybeShoot("controls-touch-manual" + suffix);
+  GameSettings::SetInputType(Settings::InputTypeIDBase::Make(Settings::InputTypeKind::Joystick));
+  GameSettings::SetUseSensitiveUIThrottlePedal(true);
+  GameSettings::SetUseSensitiveUIBrakePedal(true);
+  g.Seconds(0.2);
+  g.MaybeShoot("controls-joystick-analog" + suffix);
+  GameSettings::SetInputType(Settings::InputTypeIDBase::Make(Settings::InputTypeKind::SteeringWheel));
+  g.Seconds(0.2);
+  g.MaybeShoot("controls-wheel" + suffix);
+  engine::FindObjectOfType<InRideUI::IncreaseMultiplierForAd>()->offerPanel->SetActive(true);
+  g.Seconds(0.5);
+  g.MaybeShoot("offer" + suffix);
+  engine::FindObjectOfType<InRideUI::IncreaseMultiplierForAd>()->OnOfferSkipped();
+  GameSettings::SetInputType(Settings::InputTypeIDBase::Make(Settings::InputTypeKind::Gyro));
+  GameSettings::SetUseSensitiveUIThrottlePedal(false);
+  GameSettings::SetUseSensitiveUIBrakePedal(false);
+  GameSettings::SetUseAutomaticGearbox(true);
   g.Do("key down W");
   g.Do("key down D");
   g.Seconds(2.5);
