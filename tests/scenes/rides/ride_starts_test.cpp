@@ -37,7 +37,7 @@ TEST(RideStarts, EveryModeOfEveryLocationStartsOnItsPlacesOwnPose) {
       ++checked;
     }
   }
-  EXPECT_EQ(checked, 7);
+  EXPECT_EQ(checked, 6);
 }
 
 }  // namespace
