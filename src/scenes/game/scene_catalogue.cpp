@@ -17,6 +17,7 @@
 #include "scenes/locations/places.h"
 #include "scenes/online/online_screens.h"
 #include "scenes/photo_mode/photo_mode.h"
+#include "scenes/rides/ride_screens.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
 #include "ui/settings/settings_screen.h"
@@ -34,6 +35,7 @@ void RegisterTemplates() {
   engine::Templates::Register(
       {resources.uiSoundManagement, [](engine::GameObject& root) { UIShared::UISoundManagement::Build(root); }});
   RegisterGarageTemplates();
+  RegisterRideScreens();
 }
 
 /// Every press answers with a click; a selector's arrows tick instead.
