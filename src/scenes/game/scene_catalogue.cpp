@@ -12,6 +12,7 @@
 #include "scenes/cars/car_look.h"
 #include "scenes/cars/car_templates.h"
 #include "scenes/garage/garage_hooks.h"
+#include "scenes/garage/garage_ride_launch.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/locations/places.h"
 #include "scenes/online/online_screens.h"
@@ -55,6 +56,7 @@ void RegisterGarageDocks() {
   RegisterGarageScreen(GarageScreen::Settings, [](GarageDock& dock) {
     UserInterfaceInteraction::SettingsScreen::BuildSettingsScreen(dock.area);
   });
+  RegisterRideLaunchScreens();
 }
 
 }  // namespace
