@@ -284,8 +284,8 @@ engine::Button& ModeTile(engine::Transform& parent, const std::string& name, con
   mark.raycastTarget = false;
   mark.rectTransform().SetAnchor({0, 0.5F});
   mark.rectTransform().anchoredPosition = {40, 0};
-  engine::Text& heading = Label(tile.transform(), name + "-title", title, theme.fontHero * 0.8F,
-                                {size.x - 200, 70}, true);
+  engine::Text& heading =
+      Label(tile.transform(), name + "-title", title, theme.fontHero * 0.8F, {size.x - 200, 70}, true);
   heading.rectTransform().SetAnchor({0, 0.5F});
   heading.rectTransform().pivot = {0, 1};
   heading.rectTransform().anchoredPosition = {160, 4};
@@ -338,9 +338,8 @@ void BuildModes(engine::Transform& root, RideLaunchPanels& panels) {
   drift.onClick.Add(chooseDrift, [&chooseDrift] { chooseDrift.ChooseDriftRideMode(); });
   SwitchToLocations(drift, panels);
 
-  engine::Button& racing =
-      ModeTile(row.transform(), "mode-racing", "RACING", "FLAT OUT ON OPEN ROADS, PAID BY SPEED", "flag-checkered",
-               tileSize);
+  engine::Button& racing = ModeTile(row.transform(), "mode-racing", "RACING", "FLAT OUT ON OPEN ROADS, PAID BY SPEED",
+                                    "flag-checkered", tileSize);
   Halve(racing, 1);
   auto& chooseRacing = racing.gameObject().AddComponent<launch::SelectRacingRideMode>();
   racing.onClick.Add(chooseRacing, [&chooseRacing] { chooseRacing.ChooseRacingRideMode(); });
@@ -351,9 +350,8 @@ void BuildModes(engine::Transform& root, RideLaunchPanels& panels) {
   soon.raycastTarget = false;
   soon.rectTransform().SetAnchor({1, 0});
   soon.rectTransform().anchoredPosition = {-20, 20};
-  engine::Text& soonText =
-      kit::MakeLabel(soon.transform(), "racing-in-development-text", "IN DEVELOPMENT", theme.fontSmall, true,
-                     engine::HorizontalAlign::Center);
+  engine::Text& soonText = kit::MakeLabel(soon.transform(), "racing-in-development-text", "IN DEVELOPMENT",
+                                          theme.fontSmall, true, engine::HorizontalAlign::Center);
   soonText.color = theme.accentText;
   soonText.raycastTarget = false;
   soonText.rectTransform().Stretch();
@@ -420,7 +418,8 @@ void BuildComboColumn(engine::Transform& dock, launch::DriftSessionConfigurator&
 engine::Button& BuildLengthColumn(engine::Transform& dock, launch::DriftSessionConfigurator& builder) {
   const float left = kInset + kComboColumn + kInset;
   TopLeft(MakeCaption(dock, "length-caption", "SESSION LENGTH", {kLengthColumn, 36}), {left + 8, kCaptionTop});
-  engine::Button& open = kit::MakeButton(dock, "session-length", "SET LENGTH", "timer", false, {kLengthColumn, kControl});
+  engine::Button& open =
+      kit::MakeButton(dock, "session-length", "SET LENGTH", "timer", false, {kLengthColumn, kControl});
   TopLeft(open, {left, kRowTop});
 
   engine::RectTransform& panel = kit::MakeElement(dock, "time-configurator", {kLengthColumn, kControl * 2 + kGap});
@@ -454,9 +453,9 @@ engine::GameObject& BuildOffer(engine::Transform& dock, launch::SpecialOfferBefo
   TopLeft(gift, {28, 24});
   TopLeft(Label(panel.transform(), "offer-title", "SPECIAL OFFER", theme.fontTitle, {kOfferWidth - 130, 60}, true),
           {100, 22});
-  engine::Text& what = Label(panel.transform(), "offer-text",
-                             "WATCH A VIDEO: DOUBLE CREDITS AND NO COLLISIONS FOR 10 MINUTES", theme.fontSmall,
-                             {kOfferWidth - 56, 60});
+  engine::Text& what =
+      Label(panel.transform(), "offer-text", "WATCH A VIDEO: DOUBLE CREDITS AND NO COLLISIONS FOR 10 MINUTES",
+            theme.fontSmall, {kOfferWidth - 56, 60});
   what.wrap = true;
   TopLeft(what, {28, 86});
   const float buttonWidth = (kOfferWidth - 56 - 16) / 2;
@@ -465,7 +464,8 @@ engine::GameObject& BuildOffer(engine::Transform& dock, launch::SpecialOfferBefo
   skip.GetComponent<engine::RectTransform>()->anchorMax = {0, 1};
   skip.GetComponent<engine::RectTransform>()->pivot = {0, 1};
   skip.GetComponent<engine::RectTransform>()->anchoredPosition = {28, -20};
-  engine::Button& take = kit::MakeButton(panel.transform(), "take-offer", "TAKE", "play-circle", true, {buttonWidth, kControl});
+  engine::Button& take =
+      kit::MakeButton(panel.transform(), "take-offer", "TAKE", "play-circle", true, {buttonWidth, kControl});
   take.GetComponent<engine::RectTransform>()->anchorMin = {1, 1};
   take.GetComponent<engine::RectTransform>()->anchorMax = {1, 1};
   take.GetComponent<engine::RectTransform>()->pivot = {1, 1};

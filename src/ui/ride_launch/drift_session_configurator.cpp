@@ -31,7 +31,8 @@ void DriftSessionConfigurator::Awake() {
   _maxPointsMultiplier = 5;
   _maxMinutes = _defaultMaxMinutes;
   if (minutesSelector) minutesSelector->onValueChanged.Add(*this, [this](int index) { _minutes = index + 1; });
-  if (secondsSelector) secondsSelector->onValueChanged.Add(*this, [this](int index) { _seconds = index * kSecondsStep; });
+  if (secondsSelector)
+    secondsSelector->onValueChanged.Add(*this, [this](int index) { _seconds = index * kSecondsStep; });
   FillMinutesSelector();
   FillSecondsSelector();
   if (increasedMinPointsMultiplierIndicator) increasedMinPointsMultiplierIndicator->SetActive(false);
@@ -81,8 +82,8 @@ void DriftSessionConfigurator::LaunchRide() {
 
 void DriftSessionConfigurator::LaunchWithCollisionDetection(bool detectCollision) {
   RideLauncher::driftSessionDuration() = static_cast<float>(_minutes * 60 + _seconds);
-  RideLauncher::targetDriftPointsCollectingSettings() = {0.21F, 0.03F, _minPointsMultiplier, _maxPointsMultiplier,
-                                                         0.1F, detectCollision};
+  RideLauncher::targetDriftPointsCollectingSettings() = {
+      0.21F, 0.03F, _minPointsMultiplier, _maxPointsMultiplier, 0.1F, detectCollision};
   RideLauncher::LaunchRide();
 }
 
