@@ -128,7 +128,9 @@ class LocationCardArt : public engine::Component {
       if (!block) continue;
       seed = seed * 1664525U + 1013904223U;
       const float height = 18 + static_cast<float>((seed >> 16) % 46);
-      Rect(*block).sizeDelta.y = height;
+      // Widths vary around the slot's, so neighbours overlap into one silhouette.
+      const float width = Rect(*block).sizeDelta.x * (0.8F + static_cast<float>((seed >> 8) % 64) / 100);
+      Rect(*block).sizeDelta = {width, height};
       block->color = look.skyGround;
     }
   }
@@ -168,13 +170,12 @@ void BuildLocationCard(engine::GameObject& root) {
   constexpr int kBlocks = 12;
   const float blockWidth = (kCardSize.x - 2 * theme.cornerRadius) / kBlocks;
   for (int i = 0; i < kBlocks; ++i) {
-    engine::RectTransform& block = kit::MakeElement(art.transform(), "Skyline", {blockWidth - 4, 30});
+    engine::RectTransform& block = kit::MakeElement(art.transform(), "Skyline", {blockWidth, 30});
     block.anchorMin = block.anchorMax = {0, 0.58F};
     block.pivot = {0, 1};
     block.anchoredPosition = {theme.cornerRadius + static_cast<float>(i) * blockWidth, 0};
     auto& image = block.gameObject().AddComponent<engine::Image>();
     image.color = engine::Color{0.1F, 0.1F, 0.12F, 1};
-    image.cornerRadius = 2;
     image.raycastTarget = false;
     painter.skyline.emplace_back(&image);
   }
@@ -267,11 +268,6 @@ class LocationsCaption : public engine::Component {
   }
 };
 
-engine::Image& Dock(engine::Transform& root, const std::string& name, float height) {
-  engine::Image& dock = MakeBottomDock(root, name, height);
-  return dock;
-}
-
 /// A wide mode tile: the icon, the mode's name and a line on what it pays for.
 engine::Button& ModeTile(engine::Transform& parent, const std::string& name, const std::string& title,
                          const std::string& line, const std::string& icon, engine::Vector2 size) {
@@ -319,7 +315,7 @@ void Halve(engine::Button& tile, int half) {
 
 void BuildModes(engine::Transform& root, RideLaunchPanels& panels) {
   const engine::Theme& theme = engine::Theme::Get();
-  engine::Image& dock = Dock(root, "ride-modes", kModesDockHeight);
+  engine::Image& dock = MakeBottomDock(root, "ride-modes", kModesDockHeight);
   panels.modes = {&dock.gameObject(), &FadeAnimation(dock.gameObject())};
   TopLeft(MakeCaption(dock.transform(), "modes-caption", "CHOOSE A MODE", {600, 36}), {kInset + 8, kCaptionTop});
 
@@ -329,6 +325,7 @@ void BuildModes(engine::Transform& root, RideLaunchPanels& panels) {
   row.pivot = {0, 0};
   row.anchoredPosition = {kInset, kRowTop};
   row.sizeDelta = {-2 * kInset, -(kRowTop + kInset)};
+  // The texts are laid out for the narrowest dock (1920 reference px less the margins); wider screens add room.
   const engine::Vector2 tileSize{(1840 - 3 * kInset) / 2, kModesDockHeight - kRowTop - kInset};
 
   engine::Button& drift =
@@ -363,7 +360,7 @@ void BuildModes(engine::Transform& root, RideLaunchPanels& panels) {
 }
 
 void BuildLocations(engine::Transform& root, RideLaunchPanels& panels) {
-  engine::Image& dock = Dock(root, "ride-locations", kDockHeight);
+  engine::Image& dock = MakeBottomDock(root, "ride-locations", kDockHeight);
   dock.gameObject().SetActive(false);
   panels.locations = {&dock.gameObject(), &FadeAnimation(dock.gameObject())};
   engine::Text& caption = MakeCaption(dock.transform(), "locations-caption", "", {900, 36});
@@ -477,7 +474,7 @@ engine::GameObject& BuildOffer(engine::Transform& dock, launch::SpecialOfferBefo
 }
 
 void BuildBuilder(engine::Transform& root, RideLaunchPanels& panels, launch::RideModeLocationsContentFiller& filler) {
-  engine::Image& dock = Dock(root, "drift-session", kDockHeight);
+  engine::Image& dock = MakeBottomDock(root, "drift-session", kDockHeight);
   dock.gameObject().SetActive(false);
   panels.builder = {&dock.gameObject(), &FadeAnimation(dock.gameObject())};
   filler.rideSettingsBuilderPanel = &dock.gameObject();
