@@ -104,15 +104,8 @@ void DriftSessionConfigurator::TryIncreaseSessionTimeAndMaxPtsMultiplier() {
     HideIncreaseButton();
     return;
   }
-  engine::Ref<DriftSessionConfigurator> self = this;
-  const auto hide = [self] {
-    if (self) self->HideIncreaseButton();
-  };
-  video->Show(
-      [self] {
-        if (self) self->OnSessionTimeAndMaxPtsMultiplierIncreased();
-      },
-      hide, hide);
+  ShowAd(*video, *this, &DriftSessionConfigurator::OnSessionTimeAndMaxPtsMultiplierIncreased,
+         &DriftSessionConfigurator::HideIncreaseButton);
 }
 
 void DriftSessionConfigurator::OnSessionTimeAndMaxPtsMultiplierIncreased() {

@@ -22,15 +22,7 @@ void SpecialOfferBeforeRideLaunch::TryGetOffer() {
     if (onSkipped) onSkipped();
     return;
   }
-  engine::Ref<SpecialOfferBeforeRideLaunch> self = this;
-  const auto skip = [self] {
-    if (self) self->SkipOffer();
-  };
-  ad->Show(
-      [self] {
-        if (self) self->OnSuccessful();
-      },
-      skip, skip);
+  ShowAd(*ad, *this, &SpecialOfferBeforeRideLaunch::OnSuccessful, &SpecialOfferBeforeRideLaunch::SkipOffer);
 }
 
 void SpecialOfferBeforeRideLaunch::SkipOffer() {

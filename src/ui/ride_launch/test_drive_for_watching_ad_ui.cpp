@@ -34,15 +34,7 @@ void TestDriveForWatchingAd_UI::DoTestDrive() {
     HideButton();
     return;
   }
-  engine::Ref<TestDriveForWatchingAd_UI> self = this;
-  const auto hide = [self] {
-    if (self) self->HideButton();
-  };
-  ad->Show(
-      [self] {
-        if (self) self->LaunchTestDrive();
-      },
-      hide, hide);
+  ShowAd(*ad, *this, &TestDriveForWatchingAd_UI::LaunchTestDrive, &TestDriveForWatchingAd_UI::HideButton);
 }
 
 void TestDriveForWatchingAd_UI::LaunchTestDrive() {
