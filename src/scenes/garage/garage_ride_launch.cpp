@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app_services/ui_shared/simple_animation_controller.h"
 #include "app_services/ui_shared/ui_resources.h"
@@ -303,6 +304,22 @@ void SwitchToLocations(engine::Button& tile, RideLaunchPanels& panels) {
   extension.AddToForwardAnimations(*panels.locations.fade);
 }
 
+/// A locked mode tile reads as locked: its own texts and icon fade while the button is not interactable.
+class LockedLook : public engine::Component {
+ public:
+  engine::Ref<engine::Selectable> control;
+  std::vector<engine::Ref<engine::Graphic>> parts;
+
+ protected:
+  void LateUpdate() override {
+    if (!control) return;
+    const float alpha = control->interactable ? 1.0F : 0.35F;
+    for (auto& part : parts) {
+      if (part) part->color.a = alpha;
+    }
+  }
+};
+
 /// One of two tiles that share a row's width, a gap between them.
 void Halve(engine::Button& tile, int half) {
   engine::RectTransform& rt = Rect(tile);
@@ -352,6 +369,14 @@ void BuildModes(engine::Transform& root, RideLaunchPanels& panels) {
   soonText.color = theme.accentText;
   soonText.raycastTarget = false;
   soonText.rectTransform().Stretch();
+
+  auto& locked = racing.gameObject().AddComponent<LockedLook>();
+  locked.control = &racing;
+  for (const char* part : {"mode-racing-icon", "mode-racing-title", "mode-racing-line"}) {
+    if (engine::Transform* child = racing.transform().Find(part)) {
+      locked.parts.emplace_back(child->gameObject().GetComponent<engine::Graphic>());
+    }
+  }
 
   auto& racingState = dock.gameObject().AddComponent<launch::RacingModeActivityStateProcessor>();
   racingState.racingModeSelectionButtonGO = &racing.gameObject();
