@@ -12,6 +12,7 @@
 #include "scenes/cars/car_pictures.h"
 #include "scenes/cars/car_templates.h"
 #include "scenes/garage/garage_hooks.h"
+#include "scenes/garage/garage_ride_launch.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/locations/place_pictures.h"
 #include "scenes/locations/places.h"
@@ -61,6 +62,7 @@ void RegisterGarageDocks() {
     dock.hidesTopBar = true;  // the panel stands as tall as the screen
   });
   PhotoMode::RegisterPhotoMode();
+  RegisterRideLaunchScreens();
 }
 
 }  // namespace
