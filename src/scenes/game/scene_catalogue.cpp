@@ -11,6 +11,7 @@
 #include "platform/storage/device_preferences.h"
 #include "scenes/cars/car_look.h"
 #include "scenes/cars/car_templates.h"
+#include "scenes/garage/garage_boosters.h"
 #include "scenes/garage/garage_hooks.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/locations/places.h"
@@ -55,6 +56,7 @@ void RegisterGarageDocks() {
   RegisterGarageScreen(GarageScreen::Settings, [](GarageDock& dock) {
     UserInterfaceInteraction::SettingsScreen::BuildSettingsScreen(dock.area);
   });
+  RegisterGarageScreen(GarageScreen::Boosters, BuildBoostersScreen);
 }
 
 }  // namespace

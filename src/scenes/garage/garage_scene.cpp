@@ -57,10 +57,11 @@ void BuildTopBar(GarageContext& garage, engine::Transform& bar) {
   engine::Button& social = kit::MakeIconButton(bar, "social", "thumb-up");
   social.onClick.Add(social, [&nav = garage.navigator] { nav.Open("social"); });
   next(social, kBarHeight);
-  if (BuildDockedScreen(garage, "boosters", GarageScreen::Boosters)) {
+  if (GarageDock* dock = BuildDockedScreen(garage, "boosters", GarageScreen::Boosters)) {
     engine::Button& boosters = kit::MakeIconButton(bar, "boosters", "rocket");
     boosters.onClick.Add(boosters, [&nav = garage.navigator] { nav.Open("boosters"); });
     next(boosters, kBarHeight);
+    if (dock->onOpenerBuilt) dock->onOpenerBuilt(boosters.transform());
   }
   Rewards::FreeMoneyForAd& freeCredits = Rewards::BuildFreeMoneyButton(bar);
   next(freeCredits, freeCredits.GetComponent<engine::RectTransform>()->sizeDelta.x);
@@ -78,7 +79,9 @@ void BuildTopBar(GarageContext& garage, engine::Transform& bar) {
   amount.rectTransform().SetAnchor({1, 0.5F});
   amount.rectTransform().anchoredPosition = {-28, 0};
   amount.rectTransform().sizeDelta = {220, 72};
-  balance.gameObject().AddComponent<UserInterfaceInteraction::AvailableMoneyDisplay_UI>().availableMoneyText = &amount;
+  auto& display = balance.gameObject().AddComponent<UserInterfaceInteraction::AvailableMoneyDisplay_UI>();
+  display.availableMoneyText = &amount;
+  display.SetAvailableMoneyText();  // the bar is live as it is built: the display woke before it had its label
 
   BuildRewardScreens(garage, social.transform());
 }
