@@ -48,7 +48,7 @@ void AvailableBoostersDisplay_UI::TryGetNoCollisionDetectionBooster() {
                      &AnalyticsManagement::LogIncreasedDriftControlBooster);
 }
 
-void AvailableBoostersDisplay_UI::TryActivateBooster(engine::Ref<BoosterInfo_UI> boosterInfoUI,
+void AvailableBoostersDisplay_UI::TryActivateBooster(const engine::Ref<BoosterInfo_UI>& boosterInfoUI,
                                                      SimpleBoosterImpl& boosterImpl, float factor, double hours,
                                                      double minutes, std::function<void()> onSuccess) {
   if (boosterImpl.IsActive()) return;
@@ -63,7 +63,7 @@ void AvailableBoostersDisplay_UI::TryActivateBooster(engine::Ref<BoosterInfo_UI>
 }
 
 /// The video was watched: the booster is taken even when the screen went while the video played.
-void AvailableBoostersDisplay_UI::ActivateBooster(engine::Ref<BoosterInfo_UI> boosterInfoUI,
+void AvailableBoostersDisplay_UI::ActivateBooster(const engine::Ref<BoosterInfo_UI>& boosterInfoUI,
                                                   SimpleBoosterImpl& boosterImpl, float factor, double hours,
                                                   double minutes, const std::function<void()>& onSuccess) {
   boosterImpl.ActivateBooster(factor, AvailableBoosters::CreateExpiringDateTime(hours, minutes));

@@ -40,9 +40,10 @@ class AvailableBoostersDisplay_UI : public engine::Component {
   static Gameplay::Boosters::SimpleBoosterImpl& NoCollisionDetectionBooster();
 
   /// Shows the video; when it was watched to its end, takes the booster and starts the card's countdown.
-  void TryActivateBooster(engine::Ref<BoosterInfo_UI> boosterInfoUI, Gameplay::Boosters::SimpleBoosterImpl& boosterImpl,
-                          float factor, double hours, double minutes, std::function<void()> onSuccess);
-  static void ActivateBooster(engine::Ref<BoosterInfo_UI> boosterInfoUI,
+  void TryActivateBooster(const engine::Ref<BoosterInfo_UI>& boosterInfoUI,
+                          Gameplay::Boosters::SimpleBoosterImpl& boosterImpl, float factor, double hours,
+                          double minutes, std::function<void()> onSuccess);
+  static void ActivateBooster(const engine::Ref<BoosterInfo_UI>& boosterInfoUI,
                               Gameplay::Boosters::SimpleBoosterImpl& boosterImpl, float factor, double hours,
                               double minutes, const std::function<void()>& onSuccess);
 };
