@@ -4,11 +4,13 @@
 #include <string>
 
 #include "app_services/ads/ad_service.h"
+#include "app_services/analytics/analytics_management.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
 #include "platform/ads/ad_sdk.h"
+#include "platform/analytics/analytics_service.h"
 #include "rides/boosters/available_boosters.h"
 #include "support/service_helpers.h"
 #include "ui/boosters/available_boosters_display_ui.h"
@@ -17,6 +19,7 @@
 namespace {
 
 namespace pads = platform::ads;
+namespace pa = platform::analytics;
 using namespace UserInterfaceInteraction::BoostersScreen;
 using Gameplay::Boosters::AvailableBoosters;
 
@@ -43,6 +46,23 @@ class ScriptedAds : public pads::AdSdk {
   std::shared_ptr<pads::AdListener> listeners[2];
 };
 
+/// Started and consented at once; keeps the ad impressions it is given.
+class RecordedAnalytics : public pa::AnalyticsService {
+ public:
+  std::shared_ptr<const pa::Task> StartServices(const pa::ServiceOptions&) override { return Done(); }
+  std::shared_ptr<const pa::Task> CheckForRequiredConsents() override { return Done(); }
+  void RecordEvent(const std::string&, const pa::Parameters&) override {}
+  void RecordAdImpression(const pa::AdImpression& i) override { impressions.push_back(i.placementName); }
+  std::vector<std::string> impressions;
+
+ private:
+  static std::shared_ptr<const pa::Task> Done() {
+    auto task = std::make_shared<pa::Task>();
+    task->outcome = pa::Task::Outcome::Succeeded;
+    return task;
+  }
+};
+
 /// One card built as the garage builds it: the offer and the countdown with its fill and text.
 struct Card {
   BoosterInfo_UI* info = nullptr;
@@ -64,6 +84,10 @@ class BoostersScreenTest : public ::testing::Test {
     ads = std::make_shared<ScriptedAds>();
     pads::InstallSdk(ads);
     AdvertisingServices::AdService::Initialize();
+    analytics = std::make_shared<RecordedAnalytics>();
+    pa::InstallService(analytics);
+    engine::CreateGameObject("Analytics").AddComponent<Analytics::AnalyticsManagement>();
+    Frames(0.1);
     BuildScreen();
   }
 
@@ -117,6 +141,7 @@ class BoostersScreenTest : public ::testing::Test {
   testing_support::TempDir dir;
   std::unique_ptr<engine::Application> app;
   std::shared_ptr<ScriptedAds> ads;
+  std::shared_ptr<RecordedAnalytics> analytics;
   engine::GameObject* screen = nullptr;
   AvailableBoostersDisplay_UI* display = nullptr;
   Card money, enginePower, driftControl, noCollision;
@@ -136,15 +161,17 @@ TEST_F(BoostersScreenTest, EachOfferTakesItsBoosterForTenMinutesAfterTheVideoAnd
     Card* card;
     float factor;
     const char* badgeAfter;
+    const char* impression;  // the analytics record of the taking
   };
   const Case cases[] = {
-      {&AvailableBoostersDisplay_UI::TryGetMoneyBooster, &AvailableBoosters::MoneyBooster, &money, 2, "3"},
+      {&AvailableBoostersDisplay_UI::TryGetMoneyBooster, &AvailableBoosters::MoneyBooster, &money, 2, "3",
+       "increasedEarningsBooster"},
       {&AvailableBoostersDisplay_UI::TryGetEnginePowerBooster, &AvailableBoosters::EnginePowerBooster, &enginePower,
-       1.2F, "2"},
+       1.2F, "2", "increasedEnginePowerBooster"},
       {&AvailableBoostersDisplay_UI::TryGetDriftControlBooster, &AvailableBoosters::DriftControlBooster, &driftControl,
-       1.15F, "1"},
+       1.15F, "1", "increasedDriftControlBooster"},
       {&AvailableBoostersDisplay_UI::TryGetNoCollisionDetectionBooster, &AvailableBoosters::NoCollisionDetectionBooster,
-       &noCollision, 1.15F, "hidden"},
+       &noCollision, 1.15F, "hidden", "increasedDriftControlBooster"},
   };
   for (const Case& c : cases) {
     const int shows = ads->shows;
@@ -158,6 +185,8 @@ TEST_F(BoostersScreenTest, EachOfferTakesItsBoosterForTenMinutesAfterTheVideoAnd
     EXPECT_TRUE(c.card->CountingDown());
     EXPECT_EQ(c.card->Time(), "10:00");
     EXPECT_EQ(Badge(), c.badgeAfter);
+    ASSERT_FALSE(analytics->impressions.empty());
+    EXPECT_EQ(analytics->impressions.back(), c.impression);
 
     // A second press on the active card shows no video and changes nothing.
     (display->*c.offer)();
@@ -180,6 +209,7 @@ TEST_F(BoostersScreenTest, NoVideoOrAFailedOneLeavesTheCardOffering) {
   EXPECT_FALSE(AvailableBoosters::MoneyBooster().IsActive());
   EXPECT_TRUE(money.Offering());
   EXPECT_EQ(Badge(), "4");
+  EXPECT_TRUE(analytics->impressions.empty());
 }
 
 TEST_F(BoostersScreenTest, TheCountdownChangesColourPastEachQuarterAndEndsAtZero) {
