@@ -55,6 +55,7 @@ void ConnectClickSounds(engine::Application& app) {
 void RegisterGarageDocks() {
   RegisterGarageScreen(GarageScreen::Settings, [](GarageDock& dock) {
     UserInterfaceInteraction::SettingsScreen::BuildSettingsScreen(dock.area);
+    dock.hidesTopBar = true;  // the panel reaches the top: the bar's badges would show through its edge
   });
   RegisterGarageScreen(GarageScreen::Boosters, BuildBoostersScreen);
 }
