@@ -11,6 +11,7 @@
 #include "platform/storage/device_preferences.h"
 #include "scenes/cars/car_pictures.h"
 #include "scenes/cars/car_templates.h"
+#include "scenes/garage/garage_boosters.h"
 #include "scenes/garage/garage_hooks.h"
 #include "scenes/garage/garage_ride_launch.h"
 #include "scenes/garage/garage_scene.h"
@@ -59,10 +60,11 @@ void ConnectClickSounds(engine::Application& app) {
 void RegisterGarageDocks() {
   RegisterGarageScreen(GarageScreen::Settings, [](GarageDock& dock) {
     UserInterfaceInteraction::SettingsScreen::BuildSettingsScreen(dock.area);
-    dock.hidesTopBar = true;  // the panel stands as tall as the screen
+    dock.hidesTopBar = true;  // the panel reaches the top: the bar's badges would show through its edge
   });
   PhotoMode::RegisterPhotoMode();
   RegisterRideLaunchScreens();
+  RegisterGarageScreen(GarageScreen::Boosters, BuildBoostersScreen);
 }
 
 }  // namespace
