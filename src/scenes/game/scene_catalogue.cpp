@@ -14,6 +14,7 @@
 #include "scenes/garage/garage_hooks.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/locations/places.h"
+#include "scenes/online/online_game_wiring.h"
 #include "scenes/online/online_screens.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
@@ -55,6 +56,7 @@ void RegisterGarageDocks() {
   RegisterGarageScreen(GarageScreen::Settings, [](GarageDock& dock) {
     UserInterfaceInteraction::SettingsScreen::BuildSettingsScreen(dock.area);
   });
+  RegisterGarageScreen(GarageScreen::OnlineSessions, [](GarageDock& dock) { Online::BuildOnlineSessions(dock); });
 }
 
 }  // namespace
@@ -64,6 +66,7 @@ void RegisterScenes(engine::Application& app) {
   CarLook::RegisterMeshes();
   RegisterCarTemplates();
   RegisterGarageDocks();
+  Online::WireOnlineGame();
   app.scenes().Register({kFirstScene, nullptr, BuildLaunch});
   app.scenes().Register({kServicesInitializingScene, nullptr, BuildServicesInitializing});
   app.scenes().Register({kGarageScene, nullptr, BuildGarage});
