@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Three copies of the game and a relay on loopback, each copy played through zarvo-play in real time.
 
-three_players.py PLAYER RELAY WORK_DIR
+three_players.py PLAYER RELAY WORK_DIR [--lossy]
 
 The first copy opens a room, the second joins it from the list, the third filters the list by location first. Each
 must then see the others' cars, and a car driven on one copy must move on the others. The copy that opened the room
-(the session's master) is killed: the other two go on without it, and a copy that joins late sees both.
+(the session's master) is killed: the other two go on without it, and a copy that joins late sees both. With
+--lossy each copy reaches the relay through its own proxy that delays every datagram by 100 ms and drops 5 % of them,
+and nobody may be dropped from the room meanwhile.
 """
+import heapq
+import random
 import json
 import os
 import shutil
@@ -124,6 +128,55 @@ def moved(before, after):
     return max((dist(a, b) for a, b in zip(before, after)), default=0)
 
 
+class LossyProxy:
+    """A UDP proxy between one game and the relay: each datagram, either way, waits 100 ms or is lost (5 %)."""
+
+    DELAY = 0.100
+    LOSS = 0.05
+
+    def __init__(self, relay_port, seed):
+        self.relay = ("127.0.0.1", relay_port)
+        self.front = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.front.bind(("127.0.0.1", 0))
+        self.back = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.back.bind(("127.0.0.1", 0))
+        self.port = self.front.getsockname()[1]
+        self.game = None
+        self.random = random.Random(seed)
+        self.queue = []
+        self.lock = threading.Condition()
+        self.running = True
+        for target in (self._from_game, self._from_relay, self._deliver):
+            threading.Thread(target=target, daemon=True).start()
+
+    def _later(self, sock, data, to):
+        with self.lock:
+            if self.random.random() < self.LOSS:
+                return
+            heapq.heappush(self.queue, (time.monotonic() + self.DELAY, id(data), sock, data, to))
+            self.lock.notify()
+
+    def _from_game(self):
+        while self.running:
+            data, sender = self.front.recvfrom(65536)
+            self.game = sender
+            self._later(self.back, data, self.relay)
+
+    def _from_relay(self):
+        while self.running:
+            data, _ = self.back.recvfrom(65536)
+            if self.game:
+                self._later(self.front, data, self.game)
+
+    def _deliver(self):
+        while self.running:
+            with self.lock:
+                while not self.queue or self.queue[0][0] > time.monotonic():
+                    self.lock.wait(0.005)
+                _, _, sock, data, to = heapq.heappop(self.queue)
+            sock.sendto(data, to)
+
+
 def free_port():
     with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
         s.bind(("127.0.0.1", 0))
@@ -132,14 +185,25 @@ def free_port():
 
 def main():
     player, relay_binary, work = sys.argv[1], sys.argv[2], sys.argv[3]
+    lossy = "--lossy" in sys.argv[4:]
     os.makedirs(work, exist_ok=True)
-    address = f"127.0.0.1:{free_port()}"
+    port = free_port()
+    address = f"127.0.0.1:{port}"
+    proxies = []
+
+    def route(name):
+        """Where a game finds the relay: at the relay itself, or at a lossy proxy of its own."""
+        if not lossy:
+            return address
+        proxies.append(LossyProxy(port, len(proxies) + 1))
+        return f"127.0.0.1:{proxies[-1].port}"
+
     relay = subprocess.Popen([relay_binary, "--listen", address], stdout=subprocess.DEVNULL,
                              stderr=open(os.path.join(work, "relay.log"), "w"))
     games = []
     try:
         time.sleep(0.5)
-        a, b, c = (Game(player, work, n, address) for n in ("alpha", "bravo", "charlie"))
+        a, b, c = (Game(player, work, n, route(n)) for n in ("alpha", "bravo", "charlie"))
         games += [a, b, c]
         for game, nickname in ((a, "Alpha"), (b, "Bravo"), (c, "Charlie")):
             start_game(game, nickname)
@@ -172,6 +236,11 @@ def main():
         for game in (a, b, c):
             game.poll("all three cars", in_room(3))
         c.send("shot " + os.path.join(work, "charlie-three-cars.png"))
+        if lossy:
+            # Over the bad link for a while: everyone stays in the room.
+            time.sleep(15)
+            for game in (a, b, c):
+                game.poll("all three cars after 15 s over the lossy link", lambda s: len(s["cars"]) == 3, 5)
 
         # Alpha drives: its car moves on the other two. Keys drive through the ride screen's controls, so this
         # needs the free-drift screen.
@@ -195,7 +264,7 @@ def main():
             c.poll("Bravo's car moving after the master left", lambda s: moved(before, remote_cars(s)) > 3, 20)
 
         # A late joiner sees everyone who is there.
-        d = Game(player, work, "delta", address)
+        d = Game(player, work, "delta", route("delta"))
         games.append(d)
         start_game(d, "Delta")
         open_browser(d)
