@@ -71,10 +71,20 @@ TEST_F(OnlineWorld, TheOnlineRideRunsOnTheDriftScreenWithThePlayersListAdded) {
   PumpFor(0.1);
   EXPECT_EQ(RowNames(), (std::vector<std::string>{"<color=red>Ann", "none"}));
 
+  // The connection is lost: the session shuts down under the ride, which can still be finished and left.
+  relay.server->Stop();
+  relay.thread.join();
+  ASSERT_TRUE(Pump([] { return NetworkSessionLauncher::FindInstance() == nullptr; }, 60));
+  EXPECT_FALSE(RodeZuzovRideManager::IsInitialized());
+  auto* results = engine::FindObjectOfType<ride_testing::RecordingResults>();
+  ASSERT_NE(results, nullptr);
+  controller->SessionSuccessfulFinished();
+  EXPECT_EQ(results->sets, 1) << "the results and the pay come as after any ride";
+  EXPECT_EQ(results->totalEarned, 0);
   controller->OnExit.Raise();
   EXPECT_EQ(exits, 1) << "leaving the ride reaches online play";
   RodeZuzovRideLauncher::OnExit();
-  PumpFor(0.1);
+  EXPECT_EQ(NetworkSessionLauncher::FindInstance(), nullptr) << "no runner is made just to end it";
 }
 
 TEST_F(OnlineWorld, AGivenUpRideLetsItsLoadingScreenGo) {
@@ -125,8 +135,7 @@ class RoomList : public OnlineWorld {
       auto* join = child->gameObject().GetComponentInChildren<engine::Button>(true);
       EXPECT_FALSE(card->roomName->richText());
       out.push_back(card->index->text() + " " + card->roomName->text() + " " + card->locationName->text() + " " +
-                    card->playersCount->text() + " " + join->gameObject().name() +
-                    (join->interactable ? "" : " full"));
+                    card->playersCount->text() + " " + join->gameObject().name() + (join->interactable ? "" : " full"));
     }
     return out;
   }
