@@ -292,24 +292,25 @@ void BuildOnlineSessions(GarageDock& dock) {
 
 engine::GameObject& BuildPlayersList(engine::Transform& parent) {
   const engine::Theme& theme = engine::Theme::Get();
-  engine::Image& panel = kit::MakePanel(parent, "players-list", {440, 0});
-  panel.gameObject().SetActive(false);
+  engine::RectTransform& root = kit::MakeElement(parent, "players-list", {440, 0});
+  root.gameObject().SetActive(false);
+  root.SetAnchor({0, 0});
+  root.anchoredPosition = {40, 36 + 104 + theme.Space(4)};
+  engine::Text& title = Label(root.transform(), "players-title", "PLAYERS", theme.fontSmall, {440, 40}, true);
+  title.color = theme.textDim;
+  title.rectTransform().SetAnchor({0, 0});
+  // The rows sit on the panel itself, which grows with them: the list owns every child of it.
+  engine::Image& panel = kit::MakePanel(root.transform(), "players-rows", {440, 0});
   panel.rectTransform().SetAnchor({0, 0});
-  panel.rectTransform().anchoredPosition = {40, 36 + 104 + theme.Space(4)};
+  panel.rectTransform().anchoredPosition = {0, 40 + theme.Space(1)};
   auto& column = panel.gameObject().AddComponent<engine::VerticalLayout>();
   column.fitContent = true;
-  column.padding = {theme.Space(3), theme.Space(3), theme.Space(3), theme.Space(3)};
+  column.padding = {theme.Space(2), theme.Space(2), theme.Space(2), theme.Space(2)};
   column.spacing = theme.Space(1);
   column.controlChildCrossSize = true;
-  Label(panel.transform(), "players-title", "PLAYERS", theme.fontSmall, {0, 40}, true).color = theme.textDim;
-  engine::RectTransform& rows = kit::MakeElement(panel.transform(), "players-rows", {0, 0});
-  auto& rowColumn = rows.gameObject().AddComponent<engine::VerticalLayout>();
-  rowColumn.fitContent = true;
-  rowColumn.controlChildCrossSize = true;
-  rowColumn.spacing = theme.Space(1);
-  auto& list = panel.gameObject().AddComponent<PlayersListInTheRoom>();
-  list.playersInfoSpawnTransform = &rows.gameObject();
-  return panel.gameObject();
+  auto& list = root.gameObject().AddComponent<PlayersListInTheRoom>();
+  list.playersInfoSpawnTransform = &panel.gameObject();
+  return root.gameObject();
 }
 
 }  // namespace Scenes::Online

@@ -246,6 +246,10 @@ def main():
         # needs the free-drift screen.
         has_ride_screen = "pause" in controls(a.dump())
         if has_ride_screen:
+            # Everyone is on everyone's players list, by nickname.
+            for game in (a, b, c):
+                game.poll("the three nicknames on the players list",
+                          lambda s: {"Alpha", "Bravo", "Charlie"} <= set(s["texts"]), 30)
             before = {g.name: remote_cars(g.dump()) for g in (b, c)}
             drive(a, 3)
             for g in (b, c):
@@ -273,6 +277,8 @@ def main():
         d.poll("Bravo's and Charlie's cars", in_room(3))
         for g in (b, c):
             g.poll("Delta's car", in_room(3), 60)
+        if has_ride_screen:
+            d.poll("Bravo and Charlie on the players list", lambda s: {"Bravo", "Charlie", "Delta"} <= set(s["texts"]), 30)
         d.send("shot " + os.path.join(work, "delta-late.png"))
 
         # A second ride in the same run: Charlie leaves for the garage and comes back into the room.
