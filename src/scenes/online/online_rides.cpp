@@ -82,8 +82,13 @@ void OnlineRides::StartFreeDriftSession(Multiplayer::OnlineRideStart start) {
   if (start.onExit) controller->OnExit.Add(*controller, start.onExit);
   controller->purposeIncreaseMaxMultiplierForAd = false;
   controller->spawnData = Gameplay::RideModes::SpawnData{start.spawnData.position, start.spawnData.Rotation()};
-  // The single-player drift screen has no players list of its own: online play brings it.
-  engine::GameObject& playersList = BuildPlayersList(screen.transform());
+  // The single-player drift screen has no players list of its own: online play brings it, drawn just above the
+  // driving controls so that the screen's pause and results panels and its curtain still cover it.
+  engine::Transform* beside =
+      controller->mainInteractionPanel ? &controller->mainInteractionPanel->transform() : nullptr;
+  engine::Transform& parent = beside && beside->parent() ? *beside->parent() : screen.transform();
+  engine::GameObject& playersList = BuildPlayersList(parent);
+  if (beside && beside->parent()) playersList.transform().SetSiblingIndex(beside->GetSiblingIndex() + 1);
   controller->playersList = &playersList;
   playersList.SetActive(true);
   Gameplay::RideModes::DriftRideModeLaunchingData data;

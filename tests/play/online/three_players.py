@@ -235,6 +235,7 @@ def main():
         c.send("tap room-0")
         for game in (a, b, c):
             game.poll("all three cars", in_room(3))
+        c.send("wait 3")
         c.send("shot " + os.path.join(work, "charlie-three-cars.png"))
         if lossy:
             # Over the bad link for a while: everyone stays in the room.
@@ -279,6 +280,7 @@ def main():
             g.poll("Delta's car", in_room(3), 60)
         if has_ride_screen:
             d.poll("Bravo and Charlie on the players list", lambda s: {"Bravo", "Charlie", "Delta"} <= set(s["texts"]), 30)
+        d.send("wait 3")
         d.send("shot " + os.path.join(work, "delta-late.png"))
 
         # A second ride in the same run: Charlie leaves for the garage and comes back into the room.
