@@ -256,6 +256,11 @@ def main():
             for g in (b, c):
                 g.poll("Alpha's car moving", lambda s, g=g: moved(before[g.name], remote_cars(s)) > 3, 20)
             b.send("shot " + os.path.join(work, "bravo-sees-alpha.png"))
+            # Another camera, to see the cars from outside.
+            b.send("key down C")
+            b.send("key up C")
+            b.send("wait 1")
+            b.send("shot " + os.path.join(work, "bravo-sees-alpha-outside.png"))
         else:
             print("three players: no free-drift screen in this build, so nobody drives")
 
