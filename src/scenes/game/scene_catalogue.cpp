@@ -17,6 +17,7 @@
 #include "scenes/garage/garage_scene.h"
 #include "scenes/locations/place_pictures.h"
 #include "scenes/locations/places.h"
+#include "scenes/online/online_game_wiring.h"
 #include "scenes/online/online_screens.h"
 #include "scenes/photo_mode/photo_mode.h"
 #include "scenes/rides/ride_screens.h"
@@ -65,6 +66,7 @@ void RegisterGarageDocks() {
   PhotoMode::RegisterPhotoMode();
   RegisterRideLaunchScreens();
   RegisterGarageScreen(GarageScreen::Boosters, BuildBoostersScreen);
+  RegisterGarageScreen(GarageScreen::OnlineSessions, [](GarageDock& dock) { Online::BuildOnlineSessions(dock); });
 }
 
 }  // namespace
@@ -73,6 +75,7 @@ void RegisterScenes(engine::Application& app) {
   RegisterTemplates();
   RegisterCarTemplates();
   RegisterGarageDocks();
+  Online::WireOnlineGame();
   app.scenes().Register({kFirstScene, nullptr, BuildLaunch});
   app.scenes().Register({kServicesInitializingScene, nullptr, BuildServicesInitializing});
   app.scenes().Register({kGarageScene, nullptr, BuildGarage});
