@@ -7,7 +7,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/game_object.h"
+#include "online/network/multiplayer_content.h"
 #include "place_fixture.h"
+#include "rides/launcher/locations_info_holder.h"
 #include "scenes/locations/places.h"
 #include "scenes/locations/road_builder.h"
 #include "vehicle_physics/vehicle_physics.h"
@@ -67,6 +69,17 @@ TEST_P(PlaceDrive, EveryStartPoseStandsOnTheRoad) {
     // Skid marks are not laid near the planes x = 0 and z = 0.
     EXPECT_GT(std::abs(pose.position.x), 20) << pose.mode;
     EXPECT_GT(std::abs(pose.position.z), 20) << pose.mode;
+  }
+  // Every online session on this place starts its players at one spawn point of its own content.
+  for (const auto& [locationId, spawn] : Multiplayer::MultiplayerSessionLaunchingData::Instance().data) {
+    Gameplay::RideModes::LocationInfo* location = nullptr;
+    ASSERT_TRUE(Gameplay::RideModes::LocationsInfoHolder::Instance().TryGetLocationInfo(locationId, location))
+        << "online spawn for unknown location " << locationId;
+    if (location->SceneAssetReference().sceneName != GetParam()) continue;
+    float below = 0;
+    EXPECT_TRUE(OnRoad(spawn.position, below)) << GetParam() << " online spawn starts off the road";
+    EXPECT_GT(below, 0.2F) << "online: the car would start inside the road";
+    EXPECT_LT(below, 1.0F) << "online: the car would drop onto the road";
   }
 }
 
