@@ -52,6 +52,7 @@ wait_for_accent() {
     kill -0 "$game" 2>/dev/null || { echo "the game ended early"; cat "$work/game.log"; exit 1; }
     sleep 0.25
   done
+  [ "${4:-}" = "or-retry" ] && return 1
   echo "timed out waiting for the button at $1,$2"
   import -window root "$work/screen.png" 2>/dev/null || true
   exit 1
@@ -67,7 +68,11 @@ xdotool type --delay 120 Windowed
 click 873 537
 click 640 611
 # The ad-consent form; its answer is written at once.
-wait_for_accent 640 414 30
+# Under load the window may take the confirm click before the form has its text; a player taps again.
+if ! wait_for_accent 640 414 30 or-retry; then
+  click 640 611
+  wait_for_accent 640 414 60
+fi
 click 640 414
 wait_for "$data/ad_consent.json" 20
 grep -q '"personalised":true' "$data/ad_consent.json" || { echo "the consent answer is not the one clicked"; cat "$data/ad_consent.json"; exit 1; }

@@ -1,14 +1,14 @@
 #include "cars/configuring/configurable_visual_wheel.h"
 
-#include "cars/configuring/visual_wheel_meshes.h"
 #include "cars/model/paints_holder.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_library.h"
 
 namespace Car::Management {
 namespace {
 void ShowMesh(engine::MeshFilter* holder, const std::string& name) {
   if (!holder) return;
-  if (auto mesh = VisualWheelMeshes::Find(name)) holder->SetSharedMesh(std::move(mesh));
+  if (auto mesh = engine::MeshLibrary::Find(name)) holder->SetSharedMesh(std::move(mesh));
 }
 const CarPaintCard& OrDefault(const CarPaintCard* paint) {
   return paint ? *paint : PaintsHolder::Instance().GetDefaultPaint();

@@ -335,8 +335,8 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
   glVertexAttrib4f(3, 1, 1, 1, 1);
   glViewport(0, 0, sceneW, sceneH);
 
-  const auto cameras = Camera::allCameras();
-  const RenderSettings& settings = RenderSettings::Active();
+  const auto cameras = _picture ? std::vector<Camera*>{_picture->camera} : Camera::allCameras();
+  const RenderSettings& settings = _picture && _picture->settings ? *_picture->settings : RenderSettings::Active();
   if (cameras.empty()) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -344,7 +344,7 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
 
   const auto renderers = FindObjectsOfType<MeshRenderer>();
   const auto particleSystems = FindObjectsOfType<ParticleSystem>();
-  const Light* sun = Light::Sun();
+  const Light* sun = _picture && _picture->sun ? _picture->sun : Light::Sun();
   FrameUniforms frame;
   frame.settings = &settings;
   frame.sunDir = sun ? sun->direction() : glm::normalize(settings.sunDirection);
@@ -591,6 +591,10 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
     glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
   }
 
+  if (_picture) {
+    gpu.drawing = false;
+    return;
+  }
   // A blurred copy for panels that asked for one last frame, then the overlays.
   if (_blurRequestedFrame + 1 >= _frame && _blurRequestedFrame != 0) BlurredSceneTexture();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -687,6 +691,31 @@ PixelImage Renderer::RenderImage(int scale) {
   PixelImage image = ReadTarget(_gpu->capture.fbo, w, h);
   if (scale > 1) _gpu->capture.Release();  // large; made again for the next capture
   return image;
+}
+
+std::shared_ptr<Texture> Renderer::RenderPicture(const PictureView& view) {
+  if (!view.camera || view.width <= 0 || view.height <= 0) return nullptr;
+  RenderTarget target;
+  target.Ensure(view.width, view.height, 0, true);
+  const RenderStats screenStats = _stats;
+  _picture = &view;
+  Screen::SetSize(view.width, view.height);
+  RenderTo(target.fbo, view.width, view.height);
+  Screen::SetSize(_width, _height);
+  _picture = nullptr;
+  _stats = screenStats;
+  PixelImage image = ReadTarget(target.fbo, view.width, view.height);
+  // Textures keep their rows bottom to top.
+  std::vector<std::uint8_t> pixels(image.rgba.size());
+  const std::size_t row = static_cast<std::size_t>(view.width) * 4;
+  for (int y = 0; y < view.height; ++y) {
+    std::copy_n(&image.rgba[static_cast<std::size_t>(view.height - 1 - y) * row], row,
+                &pixels[static_cast<std::size_t>(y) * row]);
+  }
+  auto texture = std::make_shared<Texture>(view.width, view.height, std::move(pixels), TextureFilter::Bilinear,
+                                           TextureWrap::Clamp);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return texture;
 }
 
 bool Renderer::CaptureScreenshot(const std::filesystem::path& path, int scale) {

@@ -18,6 +18,17 @@
 namespace engine {
 
 class Camera;
+class Light;
+struct RenderSettings;
+
+/// One picture drawn from a camera that is not part of the screen's view (icons, previews).
+struct PictureView {
+  Camera* camera = nullptr;                  // drawn alone, enabled or not
+  int width = 256;                           // px
+  int height = 144;                          // px
+  const RenderSettings* settings = nullptr;  // sky, ambient light and fog; none: the active scene's
+  const Light* sun = nullptr;                // none: the scene's sun
+};
 
 /// Pixels read back from the screen: RGBA8, rows top to bottom.
 struct PixelImage {
@@ -79,6 +90,10 @@ class Renderer : public Module {
   /// Outside a frame it returns the last one made, or nullptr.
   std::shared_ptr<Texture> BlurredSceneTexture();
 
+  /// Draws `view` offscreen, without overlays, into a texture of its own (kept by the caller; the screen's frame is
+  /// left as it was). Empty when there is no camera.
+  std::shared_ptr<Texture> RenderPicture(const PictureView& view);
+
   const RenderStats& stats() const { return _stats; }
 
  private:
@@ -92,6 +107,7 @@ class Renderer : public Module {
   std::unique_ptr<GpuState> _gpu;
   std::uint64_t _blurRequestedFrame = 0;
   std::uint64_t _frame = 0;
+  const PictureView* _picture = nullptr;  // set while a picture is drawn
 };
 
 }  // namespace engine

@@ -9,12 +9,15 @@
 #include "engine/ui/ui_system.h"
 #include "platform/notifications/notification_banner.h"
 #include "platform/storage/device_preferences.h"
-#include "scenes/cars/car_look.h"
+#include "scenes/cars/car_pictures.h"
 #include "scenes/cars/car_templates.h"
 #include "scenes/garage/garage_hooks.h"
+#include "scenes/garage/garage_ride_launch.h"
 #include "scenes/garage/garage_scene.h"
+#include "scenes/locations/place_pictures.h"
 #include "scenes/locations/places.h"
 #include "scenes/online/online_screens.h"
+#include "scenes/photo_mode/photo_mode.h"
 #include "scenes/rides/ride_screens.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
@@ -56,20 +59,24 @@ void ConnectClickSounds(engine::Application& app) {
 void RegisterGarageDocks() {
   RegisterGarageScreen(GarageScreen::Settings, [](GarageDock& dock) {
     UserInterfaceInteraction::SettingsScreen::BuildSettingsScreen(dock.area);
+    dock.hidesTopBar = true;  // the panel stands as tall as the screen
   });
+  PhotoMode::RegisterPhotoMode();
+  RegisterRideLaunchScreens();
 }
 
 }  // namespace
 
 void RegisterScenes(engine::Application& app) {
   RegisterTemplates();
-  CarLook::RegisterMeshes();
   RegisterCarTemplates();
   RegisterGarageDocks();
   app.scenes().Register({kFirstScene, nullptr, BuildLaunch});
   app.scenes().Register({kServicesInitializingScene, nullptr, BuildServicesInitializing});
   app.scenes().Register({kGarageScene, nullptr, BuildGarage});
   Locations::RegisterPlaces(app.scenes());
+  CarLook::MakeCarIconsForTheGarage(app);
+  Locations::MakePlacePreviewsForTheGarage(app);
   // What sits above every scene: alerts as a modal dialog, and the banner of notifications that fall due. The
   // ad-consent form and the house ads bring their own screens when they open.
   UIShared::AlertDialog::RegisterPresenter();

@@ -19,8 +19,8 @@ struct Orbit {
   float radius;  // m
   float height;  // m above the stage
 };
-constexpr Orbit kWideOrbit{6.6F, 1.7F};
-constexpr Orbit kWheelOrbit{3.4F, 0.75F};
+constexpr Orbit kWideOrbit{5.5F, 1.55F};
+constexpr Orbit kWheelOrbit{4.0F, 0.8F};
 
 /// A path position on an orbit from a yaw round the car (degrees, 0 ahead of it, positive to its right).
 constexpr float AtYaw(float degrees) { return degrees / (360.0F / kOrbitWaypoints); }

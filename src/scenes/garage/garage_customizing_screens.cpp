@@ -220,9 +220,10 @@ void BuildTuningScreen(GarageContext& garage) {
   cells.columns = 2;
   engine::Transform& g = grid.transform();
 
-  // Front axle at the left, rear at the right; the two seven-step sliders set both axles together.
-  BuildSlider<FrontWheelBaseWidthAdjustment>(g, {"front-track", "FRONT TRACK, CM", 1.3F, 1.8F, false}, column);
-  BuildSlider<RearWheelBaseWidthAdjustment>(g, {"rear-track", "REAR TRACK, CM", 1.3F, 1.8F, false}, column);
+  // Front axle at the left, rear at the right; a track is how far each wheel stands out past the body's own; the two
+  // seven-step sliders set both axles together.
+  BuildSlider<FrontWheelBaseWidthAdjustment>(g, {"front-track", "FRONT TRACK, +CM", 0, 0.1F, false}, column);
+  BuildSlider<RearWheelBaseWidthAdjustment>(g, {"rear-track", "REAR TRACK, +CM", 0, 0.1F, false}, column);
   BuildSlider<FrontSuspensionDistanceAdjustment>(g, {"front-travel", "FRONT TRAVEL, CM", 0.2F, 0.4F, false}, column);
   BuildSlider<RearSuspensionDistanceAdjustment>(g, {"rear-travel", "REAR TRAVEL, CM", 0.2F, 0.4F, false}, column);
   BuildSlider<FrontSuspensionSpringAdjustment>(g, {"front-spring", "FRONT SPRING", 25'000, 100'000, false}, column);
@@ -243,7 +244,8 @@ void BuildTuningScreen(GarageContext& garage) {
     engine::RectTransform& half =
         kit::MakeElement(shares.transform(), front ? "brake-front-share" : "brake-rear-share", {column / 2, 96});
     PlaceAt(half, {0, 0}, {front ? 0 : column / 2, 0});
-    MakeCaption(half.transform(), "Caption", front ? "FRONT, %" : "REAR, %", {column / 2, 40});
+    PlaceAt(MakeCaption(half.transform(), "Caption", front ? "FRONT, %" : "REAR, %", {column / 2, 36}).rectTransform(),
+            {0, 0}, {0, 0});
     engine::Text& share =
         kit::MakeLabel(half.transform(), front ? "brake-front" : "brake-rear", "", theme.fontTitle, true);
     PlaceAt(share.rectTransform(), {0, 0}, {0, 36}).sizeDelta = {column / 2, 60};
@@ -273,7 +275,9 @@ Switcher& BuildSideSwitch(engine::Transform& parent, const std::string& name, en
     PlaceAt(*button.GetComponent<engine::RectTransform>(), {0, 0}, {front ? 0.0F : 166.0F, 0});
     auto* background = button.GetComponent<engine::Image>();
     auto* icon = button.GetComponentInChildren<engine::Icon>(true);
-    if (auto* label = button.GetComponentInChildren<engine::Text>(true)) label->color = theme.textDim;
+    // A mid grey reads on the chosen side's white and on the other's black.
+    if (auto* label = button.GetComponentInChildren<engine::Text>(true))
+      label->color = engine::Color(0.47F, 0.47F, 0.5F);
     (front ? switcher.frontSideBackgroundImage : switcher.rearSideBackgroundImage) = background;
     (front ? switcher.frontSideIconGradientComponent : switcher.rearSideIconGradientComponent) = icon;
     button.onClick.Add(switcher, [&switcher, front] { front ? switcher.SetFrontSide() : switcher.SetRearSide(); });
@@ -295,7 +299,7 @@ void BuildWheelsScreen(GarageContext& garage) {
   sides.cinematicCameraController = garage.camera.controller;
   sides.viewAtFrontData = garage.camera.frontWheels;
   sides.viewAtRearData = garage.camera.rearWheels;
-  MakeCaption(dock.transform(), "axle-caption", "AXLE", {316, 40}).rectTransform().anchoredPosition = {24, 160};
+  PlaceAt(MakeCaption(dock.transform(), "axle-caption", "AXLE", {316, 36}).rectTransform(), {0, 0}, {24, 150});
 
   engine::Transform& cards = MakeCardStrip(dock.transform(), "wheel-list", {372, 24, 24, 24});
   auto& processor = dock.gameObject().AddComponent<VisualWheelsSelectionProcessor>();

@@ -78,7 +78,10 @@ void BuildTopBar(GarageContext& garage, engine::Transform& bar) {
   amount.rectTransform().SetAnchor({1, 0.5F});
   amount.rectTransform().anchoredPosition = {-28, 0};
   amount.rectTransform().sizeDelta = {220, 72};
+  // Wired while inactive, so the display has its label when it first shows the balance.
+  balance.gameObject().SetActive(false);
   balance.gameObject().AddComponent<UserInterfaceInteraction::AvailableMoneyDisplay_UI>().availableMoneyText = &amount;
+  balance.gameObject().SetActive(true);
 
   BuildRewardScreens(garage, social.transform());
 }

@@ -19,7 +19,9 @@ class CardCaption : public engine::Component {
 
  protected:
   void Start() override {
-    if (auto* picture = GetComponent<engine::Image>(); picture && picture->texture != 0 && placeholder) {
+    engine::Transform* picture = transform().Find("Picture");
+    if (auto* image = picture ? picture->gameObject().GetComponent<engine::Image>() : nullptr;
+        image && image->texture != 0 && placeholder) {
       placeholder->SetActive(false);
     }
     if (!caption) return;
@@ -36,15 +38,24 @@ class CardCaption : public engine::Component {
   }
 };
 
-/// A card: the picture fills the root image, the caption runs along its foot.
+/// A card: a faint panel with the picture ("Picture", empty until a rendered one is given) above the caption along
+/// its foot.
 engine::Button& Card(engine::GameObject& root, engine::Vector2 size, const char* icon) {
   const engine::Theme& theme = engine::Theme::Get();
   auto& rt = root.AddComponent<engine::RectTransform>();
   rt.sizeDelta = size;
-  auto& picture = root.AddComponent<engine::Image>();
-  picture.color = engine::Color{1, 1, 1, 0.1F};
-  picture.cornerRadius = theme.cornerRadius;
+  auto& panel = root.AddComponent<engine::Image>();
+  panel.color = engine::Color{1, 1, 1, 0.1F};
+  panel.cornerRadius = theme.cornerRadius;
   auto& button = root.AddComponent<engine::Button>();
+  engine::RectTransform& pictureArea = kit::MakeElement(root.transform(), "Picture", {-8, -52});
+  pictureArea.anchorMin = {0, 0};
+  pictureArea.anchorMax = {1, 1};
+  pictureArea.pivot = {0.5F, 0};
+  pictureArea.anchoredPosition = {0, 4};
+  auto& picture = pictureArea.gameObject().AddComponent<engine::Image>();
+  picture.color = engine::Color{1, 1, 1, 0};
+  picture.raycastTarget = false;
   engine::Text& caption =
       kit::MakeLabel(root.transform(), "Caption", "", theme.fontSmall, true, engine::HorizontalAlign::Center);
   caption.upperCase = true;

@@ -75,10 +75,20 @@ struct SpawnPose {
   ZARVO_JSON_FIELDS(SpawnPose, mode, position, yaw)
 };
 
+/// Where the place's preview picture is taken from: a view along its best stretch.
+struct PreviewPose {
+  engine::Vector3 eye{0};     // m
+  engine::Vector3 target{0};  // m
+  float fieldOfView = 50;     // vertical, degrees
+
+  ZARVO_JSON_FIELDS(PreviewPose, eye, target, fieldOfView)
+};
+
 struct LocationDescription {
   std::string scene;         // the scene's name
   std::string locationName;  // shown on the launch card
   std::string picture;       // the name of its preview picture
+  PreviewPose preview;
   PlaceLook look;
   PlacePalette palette;
   std::string groundSurface = "Grass";  // ground material off the roads
@@ -90,8 +100,8 @@ struct LocationDescription {
   /// The pose for a ride mode, or the first pose when the mode has none (the origin when there are none).
   SpawnPose Spawn(const std::string& mode) const;
 
-  ZARVO_JSON_FIELDS(LocationDescription, scene, locationName, picture, look, palette, groundSurface, worldHalfSize,
-                    centre, roads, spawns)
+  ZARVO_JSON_FIELDS(LocationDescription, scene, locationName, picture, preview, look, palette, groundSurface,
+                    worldHalfSize, centre, roads, spawns)
 };
 
 /// The description at "Locations/<scene>", read once.

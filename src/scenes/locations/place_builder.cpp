@@ -93,6 +93,20 @@ int PlaceBuilder::triangleCount() const {
 
 engine::GameObject& PlaceBuilder::Finish(const std::string& name) {
   engine::GameObject& root = engine::CreateGameObject(name);
+  CreateChunks(root);
+  CreateSolids(root);
+  Clear();
+  return root;
+}
+
+engine::GameObject& PlaceBuilder::FinishDrawn(const std::string& name, engine::Transform& parent) {
+  engine::GameObject& root = engine::CreateGameObject(name, &parent);
+  CreateChunks(root);
+  Clear();
+  return root;
+}
+
+void PlaceBuilder::CreateChunks(engine::GameObject& root) {
   for (auto& [key, chunk] : _chunks) {
     const SurfaceStyle& style = _surfaces[static_cast<std::size_t>(std::get<0>(key))];
     engine::GameObject& go = engine::CreateGameObject(style.material->name + " chunk", &root.transform());
@@ -107,6 +121,9 @@ engine::GameObject& PlaceBuilder::Finish(const std::string& name) {
       renderer.farDistance = style.farDistance;
     }
   }
+}
+
+void PlaceBuilder::CreateSolids(engine::GameObject& root) {
   // Ground materials are told apart by name, so each surface gets one shared material.
   std::map<std::string, engine::PhysicMaterialPtr> materials;
   const auto materialOf = [&](const std::string& surface) {
@@ -126,10 +143,12 @@ engine::GameObject& PlaceBuilder::Finish(const std::string& name) {
     go.transform().SetRotation(engine::Euler(0, box.yaw, 0));
     go.AddComponent<engine::BoxCollider>(engine::Vector3{0}, box.size).material = materialOf(box.surface);
   }
+}
+
+void PlaceBuilder::Clear() {
   _chunks.clear();
   _colliders.clear();
   _boxes.clear();
-  return root;
 }
 
 }  // namespace Scenes::Locations

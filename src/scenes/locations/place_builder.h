@@ -46,6 +46,8 @@ class PlaceBuilder {
 
   /// Creates everything gathered under one new object named `name` in the active scene, and returns it.
   engine::GameObject& Finish(const std::string& name);
+  /// Creates only the drawn geometry, under `parent` (a picture of the place needs nothing solid).
+  engine::GameObject& FinishDrawn(const std::string& name, engine::Transform& parent);
 
   int triangleCount() const;
 
@@ -63,6 +65,9 @@ class PlaceBuilder {
   using ChunkKey = std::tuple<int, int, int>;  // surface, cell x, cell z
 
   ChunkKey KeyOf(int surface, const engine::MeshData& world) const;
+  void CreateChunks(engine::GameObject& root);
+  void CreateSolids(engine::GameObject& root);
+  void Clear();
 
   float _chunkSize;
   std::vector<SurfaceStyle> _surfaces;

@@ -8,8 +8,6 @@ namespace Scenes::Locations {
 
 namespace {
 
-using Recipe = std::vector<PlaceStep> (*)();
-
 /// The one place being prepared behind the loading screen.
 struct PlaceLoad {
   std::string scene;
@@ -18,20 +16,13 @@ struct PlaceLoad {
   std::size_t next = 0;
 };
 
-Recipe RecipeOf(const std::string& scene) {
-  if (scene == kHarbourScene) return HarbourSteps;
-  if (scene == kMountainPassScene) return MountainPassSteps;
-  if (scene == kDesertRouteScene) return DesertRouteSteps;
-  return ProvingGroundSteps;
-}
-
 PlaceLoad& Begin(const std::string& scene) {
   PlaceLoad& load = engine::Globals::Get<PlaceLoad>();
   if (load.scene != scene || !load.build) {
     load.scene = scene;
     load.build = std::make_unique<PlaceBuild>(Describe(scene));
     load.build->surfaces = MakeSurfaces(load.build->builder);
-    load.steps = RecipeOf(scene)();
+    load.steps = PlaceSteps(scene);
     load.next = 0;
   }
   return load;
@@ -57,6 +48,13 @@ void Build(engine::Scene& scene, const std::string& name) {
 }
 
 }  // namespace
+
+std::vector<PlaceStep> PlaceSteps(const std::string& scene) {
+  if (scene == kHarbourScene) return HarbourSteps();
+  if (scene == kMountainPassScene) return MountainPassSteps();
+  if (scene == kDesertRouteScene) return DesertRouteSteps();
+  return ProvingGroundSteps();
+}
 
 void RegisterPlaces(engine::SceneManager& scenes) {
   for (const char* name : kPlaceScenes) {

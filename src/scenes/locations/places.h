@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/physics/terrain.h"
@@ -37,6 +38,9 @@ std::vector<PlaceStep> HarbourSteps();
 std::vector<PlaceStep> MountainPassSteps();
 std::vector<PlaceStep> DesertRouteSteps();
 std::vector<PlaceStep> ProvingGroundSteps();
+
+/// The steps that make the place of this scene name (the proving ground's for a name it does not know).
+std::vector<PlaceStep> PlaceSteps(const std::string& scene);
 
 /// The scene names of every place, in the order a player meets them.
 inline constexpr std::array<const char*, 4> kPlaceScenes{kHarbourScene, kMountainPassScene, kDesertRouteScene,

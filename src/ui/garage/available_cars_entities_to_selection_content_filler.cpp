@@ -22,8 +22,13 @@ void AvailableCarsEntitiesToSelectionContentFiller::Start() {
       button->onClick.Add(*this, [this, car] { OnCarButtonClicked(*car); });
     }
     // Car pictures are rendered from the models and registered under the car's icon name.
-    if (auto* image = item.GetComponent<engine::Image>()) {
-      if (std::uint32_t picture = SceneLoading::LoadingPictures::Find(car->previewIcon)) image->texture = picture;
+    // A card that has a picture area of its own shows it there, else on its whole face.
+    engine::Transform* area = item.transform().Find("Picture");
+    if (auto* image = area ? area->gameObject().GetComponent<engine::Image>() : item.GetComponent<engine::Image>()) {
+      if (std::uint32_t picture = SceneLoading::LoadingPictures::Find(car->previewIcon)) {
+        image->texture = picture;
+        image->color = {1, 1, 1, 1};
+      }
     }
   }
 }

@@ -5,7 +5,6 @@
 #include "cars/configuring/car_brake_light_animation.h"
 #include "cars/configuring/car_entity_configuring.h"
 #include "cars/configuring/scene_car_entity_initializer.h"
-#include "cars/configuring/visual_wheel_meshes.h"
 #include "cars/model/car_entities_holder.h"
 #include "cars/model/car_entity_processor.h"
 #include "cars/model/paints_holder.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "vehicle_physics/vehicle_physics.h"
 
@@ -140,7 +140,8 @@ TEST_F(CarConfiguringTest, AFullApplicationResolvesEveryIdAndPaintsTheCar) {
   EXPECT_FLOAT_EQ(reader.CarPhysics().maxEngineTorque, hatch.calculablePhysicsConfig.engineTorque * (1 + torqueFactor));
 
   // The body's own material carries the paint; the rear wheels show the chosen model's rim mesh.
-  const engine::Material* body = reader.bodyPaint->targetMeshRenderer->materials()[0].get();
+  const engine::Material* body =
+      reader.bodyPaint->targetMeshRenderer->materials()[reader.bodyPaint->materialOrderNumber].get();
   const CarPaintCard& teal = Paints().GetPaint("Teal");
   EXPECT_EQ(body->GetColor(PaintableObject::BaseColor()), teal.targetColor);
   EXPECT_FLOAT_EQ(body->GetFloat(PaintableObject::Power()), teal.power);
@@ -149,9 +150,9 @@ TEST_F(CarConfiguringTest, AFullApplicationResolvesEveryIdAndPaintsTheCar) {
   EXPECT_EQ(reader.bodyPaint->LastAppliedPaint().colorName, "Teal");
   const auto& meshMeshes = Wheels().GetVisualWheelEntity("wheel-mesh").Parts().meshParts;
   EXPECT_EQ(reader.rlConfigurableVisualWheel->primaryMeshFilter->sharedMesh(),
-            VisualWheelMeshes::Find(meshMeshes.primaryMesh));
+            engine::MeshLibrary::Find(meshMeshes.primaryMesh));
   EXPECT_NE(reader.flConfigurableVisualWheel->primaryMeshFilter->sharedMesh(),
-            VisualWheelMeshes::Find(meshMeshes.primaryMesh));
+            engine::MeshLibrary::Find(meshMeshes.primaryMesh));
 }
 
 TEST_F(CarConfiguringTest, AWheelModelForOneAxleBringsItsOwnPaintsAndLeavesTheOtherAxle) {
@@ -168,7 +169,7 @@ TEST_F(CarConfiguringTest, AWheelModelForOneAxleBringsItsOwnPaintsAndLeavesTheOt
   EXPECT_EQ(after.rearVisualWheelPaintParts, before.rearVisualWheelPaintParts);
   for (auto* wheel : {reader.flConfigurableVisualWheel.get(), reader.frConfigurableVisualWheel.get()}) {
     EXPECT_EQ(wheel->GetSecondaryPaint().colorName, "Gold");
-    EXPECT_EQ(wheel->screwsMeshFilter->sharedMesh(), VisualWheelMeshes::Find(model.Parts().meshParts.screwsMesh));
+    EXPECT_EQ(wheel->screwsMeshFilter->sharedMesh(), engine::MeshLibrary::Find(model.Parts().meshParts.screwsMesh));
   }
   EXPECT_NE(reader.rlConfigurableVisualWheel->GetSecondaryPaint().colorName, "Gold");
 }
@@ -269,7 +270,7 @@ TEST_F(CarConfiguringTest, BrakeLampsGlowWithTheBrakeAndAreLeftAloneOnceDark) {
   CarEntityReader& reader = Configured(hatch);
   auto& lamp = *reader.GetComponent<CarBrakeLightAnimation>();
   world.Frames(2);
-  engine::Material* material = lamp.meshRenderer->materials()[0].get();
+  engine::Material* material = lamp.meshRenderer->materials()[lamp.materialOrderNumber].get();
   EXPECT_TRUE(material->IsKeywordEnabled("_EMISSION"));
   EXPECT_EQ(material->GetColor(CarBrakeLightAnimation::EmissionColorID()), engine::Color(0, 0, 0, 0));
 

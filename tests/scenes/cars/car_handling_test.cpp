@@ -28,7 +28,7 @@ CarRigOptions RigFor(const std::string& id, bool upgraded) {
   rig.maxEngineTorque = base.engineTorque * (1 + torque);
   rig.maxspeed = engine::Clamp(base.maxSpeed * (1 + speed), 150.0F, 340.0F);
   rig.brakeTorque = base.maxBrakeTorque * (1 + brakes);
-  rig.track = setUp.rearWheelbaseWidth;
+  rig.track += 2 * setUp.rearWheelbaseWidth;  // the set-up's width moves each wheel out by that much
   rig.travel = setUp.rearSuspensionsDistance;
   rig.spring = setUp.rearSpring;
   rig.damper = setUp.rearDamping;
