@@ -10,10 +10,14 @@
 
 #include "app_services/remote_config/balance_settings.h"
 #include "app_services/settings/game_settings.h"
+#include "app_services/ui_shared/ui_resources.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/ui_system.h"
 #include "ride_game.h"
 #include "rides/scoring/drift_points_collecting.h"
+#include "rides/sessions/drift_ride_mode_scene_behaviour.h"
+#include "rides/sessions/rode_zuzov_ride_mode_scene_behaviour.h"
 #include "scenes/rides/ride_panels.h"
 #include "support/test_app.h"
 #include "ui/in_ride/increase_multiplier_for_ad.h"
@@ -237,6 +241,32 @@ TEST_F(RideScreens, ATestDriveEndsByItsTimerAndAnAdBuysAnotherOne) {
   EXPECT_TRUE(g.RunUntil([] { return engine::Time::timeScale() == 1 && !Shown("TEST DRIVE OVER"); }, 30));
   Ok("until pause 30");
   EXPECT_TRUE(g.RunUntil([] { return Shown("TEST DRIVE OVER"); }, 10)) << "the new drive ends by its timer too";
+}
+
+/// The timed drift screen, which no launch opens: its timer ends the ride and the results pay what they show.
+TEST_F(RideScreens, TheTimedDriftScreenEndsByItsTimer) {
+  RideGame& g = Start();
+  const int before = RideGame::Credits();
+  ASSERT_TRUE(g.LaunchDrift("harbour"));
+  auto* free = engine::FindObjectOfType<Gameplay::Sessions::RodeZuzovRideModeSceneBehaviour>();
+  Gameplay::RideModes::DriftRideModeLaunchingData data = free->RideModeLaunchingData();
+  data.sessionDuration = 12;
+  engine::Destroy(free->gameObject());
+  g.Seconds(0.1);
+  engine::GameObject& screen = engine::Templates::Instantiate(UIShared::UIResources::Instance().driftGameplayUI);
+  auto* timed = screen.GetComponentInChildren<Gameplay::Sessions::DriftRideModeSceneBehaviour>(true);
+  ASSERT_NE(timed, nullptr);
+  timed->Initialize(data);
+  timed->StartSession();
+  g.Seconds(1.5);
+  EXPECT_TRUE(Shown("0:1")) << "the time left is on screen";
+  DriftInCircles(5);
+  LetGoAndStop();
+  EXPECT_TRUE(g.RunUntil([] { return Shown("EARNED CR."); }, 12));
+  g.Seconds(3.5);
+  const int paid = Trailing(VisibleTextStartingWith("EARNED CR."));
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(RideGame::Credits(), before + paid);
 }
 
 /// Every steering type and pedal type the settings offer shows its own controls, and the desktop's keys work them.
