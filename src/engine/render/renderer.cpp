@@ -483,8 +483,9 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
     glDepthMask(GL_TRUE);
     switch (camera->clearFlags) {
       case CameraClearFlags::Skybox:
+        // The sky covers every pixel left at the far plane, so only a missing sky program needs the colour cleared.
         glClearColor(settings.skyHorizon.r, settings.skyHorizon.g, settings.skyHorizon.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(gpu.programs.Get("Hidden/Sky", {}) ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
       case CameraClearFlags::SolidColor: {
         const Color& c = camera->backgroundColor;
