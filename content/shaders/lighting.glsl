@@ -40,9 +40,13 @@ vec3 SurfaceNormal() {
 }
 
 // 1 in light, toward 1 - strength in shadow. Four hardware-filtered taps give a soft edge when the quality level
-// asks for it; otherwise two. A surface turned away
-// from the sun is in its own shade, which the map cannot tell cleanly, so it is shaded outright.
+// asks for it; otherwise two. A surface turned away from the sun is in its own shade, which the map cannot tell
+// cleanly, so it is shaded outright. Programs built without RECEIVE_SHADOWS, which the renderer uses when no shadow
+// map is made or the surface takes none, leave the lookup out: switched off by a uniform it still costs every pixel.
 float SunShadow(vec3 n) {
+#ifndef RECEIVE_SHADOWS
+  return 1.0;
+#else
   if (u_shadowOn < 0.5) return 1.0;
   if (dot(n, -u_sunDir) <= 0.0) return 1.0 - u_shadowStrength;
   if (distance(v_worldPos, u_cameraPos) > u_shadowDistance) return 1.0;
@@ -63,5 +67,6 @@ float SunShadow(vec3 n) {
 #endif
   float fade = smoothstep(u_shadowDistance * 0.8, u_shadowDistance, distance(v_worldPos, u_cameraPos));
   return 1.0 - u_shadowStrength * (1.0 - lit * 0.25) * (1.0 - fade);
+#endif
 }
 #endif

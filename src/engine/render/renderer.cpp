@@ -66,7 +66,8 @@ struct DrawItem {
   GpuMesh* mesh;
   int subMesh;
   Material* material;
-  Program* program;
+  Program* program;   // without the sun's shadow
+  Program* shadowed;  // the same with it, or null when the renderer receives none
   Matrix4 model;
   float distance;
 };
@@ -216,14 +217,16 @@ void DrawItems(std::vector<DrawItem>& items, const FrameUniforms& frame, const G
   const Program* boundProgram = nullptr;
   const Material* boundMaterial = nullptr;
   for (const DrawItem& item : items) {
-    if (item.program != boundProgram) {
-      glUseProgram(item.program->id);
-      SetFrameUniforms(*item.program, frame);
-      boundProgram = item.program;
+    // The shadow lookup costs every pixel even where it is switched off, so it is only compiled in when used.
+    const Program& program = frame.shadows && item.shadowed ? *item.shadowed : *item.program;
+    if (&program != boundProgram) {
+      glUseProgram(program.id);
+      SetFrameUniforms(program, frame);
+      boundProgram = &program;
       boundMaterial = nullptr;
     }
     if (item.material != boundMaterial) {
-      SetMaterialUniforms(*item.program, *item.material, gpu.white);
+      SetMaterialUniforms(program, *item.material, gpu.white);
       boundMaterial = item.material;
       if (item.material->doubleSided) {
         glDisable(GL_CULL_FACE);
@@ -235,12 +238,12 @@ void DrawItems(std::vector<DrawItem>& items, const FrameUniforms& frame, const G
                     item.material->shader() == "Particles/Additive" ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
       }
     }
-    if (GLint l = item.program->Location("u_model"); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, &item.model[0][0]);
-    if (GLint l = item.program->Location("u_normalMatrix"); l >= 0) {
+    if (GLint l = program.Location("u_model"); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, &item.model[0][0]);
+    if (GLint l = program.Location("u_normalMatrix"); l >= 0) {
       const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(item.model)));
       glUniformMatrix3fv(l, 1, GL_FALSE, &nm[0][0]);
     }
-    if (GLint l = item.program->Location("u_shadowOn"); l >= 0) {
+    if (GLint l = program.Location("u_shadowOn"); l >= 0) {
       glUniform1f(l, frame.shadows && item.renderer->receiveShadows ? 1.0F : 0.0F);
     }
     const GpuMesh::Range& r = item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
@@ -351,6 +354,7 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
   frame.sunColor = sun ? Rgb(sun->color) * sun->intensity : Rgb(settings.sunColor) * settings.sunIntensity;
   const bool sunCastsShadows = sun ? sun->shadows != LightShadows::None : true;
   const bool softShadows = quality.softShadows && (!sun || sun->shadows == LightShadows::Soft);
+  const bool receivesShadows = quality.shadows && sunCastsShadows;
   frame.shadowStrength = sun ? Clamp01(sun->shadowStrength) : 0.8F;
 
   bool shadowMade = false;
@@ -406,13 +410,18 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
         if (!m) continue;
         const float centreDistance = glm::length(world.center - frame.cameraPos);
         const bool castsShadow = m->shader() != "ContactShadow" && !m->shader().starts_with("Particles/");
-        if (caster && castsShadow) gpu.casters.push_back({r, gm, s, m, nullptr, model, centreDistance});
+        if (caster && castsShadow) gpu.casters.push_back({r, gm, s, m, nullptr, nullptr, model, centreDistance});
         if (!visible) continue;
         std::vector<std::string> keywords(m->keywords().begin(), m->keywords().end());
-        if (softShadows) keywords.emplace_back("SOFT_SHADOWS");
         Program* p = gpu.programs.Get(m->shader(), keywords);
         if (!p) continue;
-        (m->transparent() ? gpu.transparent : gpu.opaque).push_back({r, gm, s, m, p, model, centreDistance});
+        Program* shadowed = nullptr;
+        if (receivesShadows && r->receiveShadows) {
+          keywords.emplace_back("RECEIVE_SHADOWS");
+          if (softShadows) keywords.emplace_back("SOFT_SHADOWS");
+          shadowed = gpu.programs.Get(m->shader(), keywords);
+        }
+        (m->transparent() ? gpu.transparent : gpu.opaque).push_back({r, gm, s, m, p, shadowed, model, centreDistance});
       }
     }
 
@@ -474,8 +483,9 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
     glDepthMask(GL_TRUE);
     switch (camera->clearFlags) {
       case CameraClearFlags::Skybox:
+        // The sky covers every pixel left at the far plane, so only a missing sky program needs the colour cleared.
         glClearColor(settings.skyHorizon.r, settings.skyHorizon.g, settings.skyHorizon.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(gpu.programs.Get("Hidden/Sky", {}) ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
       case CameraClearFlags::SolidColor: {
         const Color& c = camera->backgroundColor;

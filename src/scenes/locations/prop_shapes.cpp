@@ -29,7 +29,8 @@ Vector3 Around(float angle, float radius) { return {std::sin(angle) * radius, 0,
 
 }  // namespace
 
-void Box(MeshData& out, const Vector3& centre, const Vector3& size, const Color& color, float yaw, float uvMetres) {
+void Box(MeshData& out, const Vector3& centre, const Vector3& size, const Color& color, float yaw, float uvMetres,
+         BoxCaps caps) {
   const engine::Quaternion turn = engine::Euler(0, yaw, 0);
   const Vector3 h = size * 0.5F;
   const auto at = [&](float x, float y, float z) { return centre + turn * Vector3{x * h.x, y * h.y, z * h.z}; };
@@ -39,8 +40,10 @@ void Box(MeshData& out, const Vector3& centre, const Vector3& size, const Color&
   Quad(out, at(1, -1, 1), at(1, 1, 1), at(-1, 1, 1), at(-1, -1, 1), color, {size.x * u, 1});      // +z
   Quad(out, at(-1, -1, 1), at(-1, 1, 1), at(-1, 1, -1), at(-1, -1, -1), color, {size.z * u, 1});  // -x
   Quad(out, at(1, -1, -1), at(1, 1, -1), at(1, 1, 1), at(1, -1, 1), color, {size.z * u, 1});      // +x
-  Quad(out, at(-1, 1, -1), at(-1, 1, 1), at(1, 1, 1), at(1, 1, -1), color, {0, 0});               // top
-  Quad(out, at(-1, -1, 1), at(-1, -1, -1), at(1, -1, -1), at(1, -1, 1), color, {0, 0});           // bottom
+  if (caps == BoxCaps::None) return;
+  Quad(out, at(-1, 1, -1), at(-1, 1, 1), at(1, 1, 1), at(1, 1, -1), color, {0, 0});  // top
+  if (caps == BoxCaps::TopOnly) return;
+  Quad(out, at(-1, -1, 1), at(-1, -1, -1), at(1, -1, -1), at(1, -1, 1), color, {0, 0});  // bottom
 }
 
 void Cylinder(MeshData& out, const Vector3& base, float radius, float height, int sides, const Color& color) {

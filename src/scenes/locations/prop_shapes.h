@@ -13,10 +13,12 @@ using engine::MeshData;
 using engine::Vector2;
 using engine::Vector3;
 
+/// Which of a box's horizontal faces are made: a far model leaves out those that are never seen.
+enum class BoxCaps { Both, TopOnly, None };
 /// A box of `size` m centred on `centre`, turned by `yaw` degrees. Its side faces take u in metres along the face
 /// divided by `uvMetres` (for ribbed walls), v up the face.
 void Box(MeshData& out, const Vector3& centre, const Vector3& size, const Color& color, float yaw = 0,
-         float uvMetres = 2.4F);
+         float uvMetres = 2.4F, BoxCaps caps = BoxCaps::Both);
 /// An upright cylinder standing on `base`, with a top cap.
 void Cylinder(MeshData& out, const Vector3& base, float radius, float height, int sides, const Color& color);
 /// A cylinder between two points (a pole, an arm).

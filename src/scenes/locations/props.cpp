@@ -36,13 +36,18 @@ float Hash01(int a, int b, int salt) { return static_cast<float>(Hash(a, b, salt
 
 void ContainerStack(PlaceBuild& p, const Vector3& base, float yaw, int levels, float length, std::uint32_t seed) {
   MeshData mesh;
+  // The far model drops the faces inside the stack and under it, which only the near model's gaps could show.
+  MeshData far;
   for (int level = 0; level < levels; ++level) {
     const Color paint = kContainerColours[Hash(static_cast<int>(seed), level, 7) % std::size(kContainerColours)];
     const float y = kContainerHeight * (static_cast<float>(level) + 0.5F);
     // Each box a hair short of the next so that stacked faces never meet in one plane.
-    Shapes::Box(mesh, {0, y, 0}, {kContainerWidth, kContainerHeight - 0.02F, length}, paint, 0, 2.4F);
+    const Vector3 size{kContainerWidth, kContainerHeight - 0.02F, length};
+    Shapes::Box(mesh, {0, y, 0}, size, paint, 0, 2.4F);
+    Shapes::Box(far, {0, y, 0}, size, paint, 0, 2.4F,
+                level == levels - 1 ? Shapes::BoxCaps::TopOnly : Shapes::BoxCaps::None);
   }
-  p.builder.Add(p.surfaces.ribbed, mesh, Pose(base, yaw));
+  p.builder.Add(p.surfaces.ribbed, mesh, Pose(base, yaw), &far);
   const float height = kContainerHeight * static_cast<float>(levels);
   p.builder.AddBox(base + Vector3{0, height / 2, 0}, {kContainerWidth, height, length}, yaw, kBarrierSurface);
 }
