@@ -1,7 +1,8 @@
 #include "engine/scene/scene.h"
-#include "engine/ui/widget_kit.h"
 #include "scenes/garage/garage_hooks.h"
 #include "scenes/photo_mode/photo_mode.h"
+#include "scenes/rides/ride_panels.h"
+#include "scenes/rides/ride_screens.h"
 #include "ui/photo_mode/garage_photo_drone_processor.h"
 #include "ui/photo_mode/ride_photo_drone_processor.h"
 
@@ -31,17 +32,19 @@ void BuildGaragePhotoScreen(GarageDock& dock) {
 void RegisterPhotoMode() {
   RegisterPhotoDroneTemplates();
   RegisterGarageScreen(GarageScreen::PhotoMode, BuildGaragePhotoScreen);
+  ExtendPausePanels([](engine::GameObject& screen, engine::RectTransform& buttons) {
+    engine::Ref<RidePhotoDroneProcessor> drone = &AddRidePhotoDrone(screen);
+    Rides::AddPanelButton(buttons, "photo", "PHOTO", "camera", false, [drone] {
+      if (drone) drone->ActivePhotoDrone();
+    });
+  });
 }
 
-engine::Button& BuildRidePhotoButton(engine::Transform& parent, engine::GameObject* rideScreens) {
-  engine::GameObject& hookObject = engine::CreateGameObject("RidePhotoDrone");
-  auto& hook = hookObject.AddComponent<RidePhotoDroneProcessor>();
-  hook.targetUI = rideScreens ? rideScreens : &parent.root().gameObject();
-  engine::Button& button = engine::WidgetKit::MakeButton(parent, "photo", "PHOTO", "camera");
-  button.onClick.Add(button, [ref = engine::Ref<RidePhotoDroneProcessor>(&hook)] {
-    if (ref) ref->ActivePhotoDrone();
-  });
-  return button;
+RidePhotoDroneProcessor& AddRidePhotoDrone(engine::GameObject& rideScreens) {
+  // The hook lives beside the ride's screens, not under them: they are switched off while the drone flies.
+  auto& hook = engine::CreateGameObject("RidePhotoDrone").AddComponent<RidePhotoDroneProcessor>();
+  hook.targetUI = &rideScreens;
+  return hook;
 }
 
 }  // namespace Scenes::PhotoMode

@@ -128,10 +128,8 @@ TEST_F(RideScene, GarageHookBringsItsScreensBackAndReturnsToItsMainScreen) {
   EXPECT_EQ(closed, 1);
 }
 
-TEST_F(RideScene, RidePhotoButtonHidesTheCanvasItSitsOnAndKeepsItsHookOutsideIt) {
-  engine::RectTransform& pausePanel = engine::WidgetKit::MakeElement(rideScreens.transform(), "pause", {600, 400});
-  engine::Button& photo = Scenes::PhotoMode::BuildRidePhotoButton(pausePanel.transform());
-  photo.onClick.Raise();
+TEST_F(RideScene, TheRideHookHidesTheRideScreensAndKeepsItselfOutsideThem) {
+  Scenes::PhotoMode::AddRidePhotoDrone(rideScreens.gameObject()).ActivePhotoDrone();
   EXPECT_FALSE(rideScreens.gameObject().activeSelf());
   auto* hook = engine::FindObjectOfType<drone::RidePhotoDroneProcessor>();
   ASSERT_NE(hook, nullptr);
