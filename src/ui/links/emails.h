@@ -94,7 +94,7 @@ class PlatformStoreButton_UI : public engine::Component {
  public:
   engine::Ref<engine::Icon> platformStoreImage;
   std::string appStoreIcon = "apple";
-  std::string playMarketIcon = "google-play";
+  std::string playMarketIcon = "store";
 
   void OpenPlatformStorePage();
 

@@ -253,7 +253,7 @@ void BuildMorePage(engine::Transform& page) {
       .gameObject()
       .AddComponent<Links::OpenTelegramChannelURL>();
   ButtonCell(page, "link-twitter", "FOLLOW", "TWITTER", "twitter").gameObject().AddComponent<Links::OpenTwitterURL>();
-  engine::Button& store = ButtonCell(page, "link-store", "ENJOYING IT?", "RATE THE GAME", "google-play");
+  engine::Button& store = ButtonCell(page, "link-store", "ENJOYING IT?", "RATE THE GAME", "store");
   auto& storeButton = store.gameObject().AddComponent<Links::PlatformStoreButton_UI>();
   storeButton.platformStoreImage = store.GetComponentInChildren<engine::Icon>(true);
   store.onClick.Add(storeButton, [&storeButton] { storeButton.OpenPlatformStorePage(); });

@@ -19,6 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "online/network/game_args_creator.h"
+#include "online/network/multiplayer_content.h"
 #include "online/network/network_session_launcher.h"
 #include "online/players/car_entity_input_control.h"
 #include "online/players/online_game.h"
@@ -35,6 +36,15 @@ using engine::net::NetworkObject;
 using engine::net::NetworkRunner;
 
 inline constexpr const char* kCarTemplate = "OnlineTestCar";
+
+/// Where the content starts every player of a harbour session (the location the tests ride on).
+inline engine::Vector3 SessionSpawn() {
+  for (const auto& [location, spawn] : MultiplayerSessionLaunchingData::Instance().data) {
+    if (location == "harbour") return spawn.position;
+  }
+  ADD_FAILURE() << "the content has no online spawn for the harbour";
+  return {};
+}
 
 /// The car instancer as online play sees it, over plain rigs: a copy is ready `settleFrames` frames after it is
 /// asked for.
@@ -169,7 +179,7 @@ class RemotePeer : public engine::net::INetworkRunnerCallbacks, public engine::n
   NetworkRunner runner;
   PlayerNetworkedState block;
   engine::Ref<NetworkObject> own;
-  engine::Vector3 origin{40, 0.6F, 30};
+  engine::Vector3 origin = SessionSpawn();
   double speed = 8;  // m/s
   double startTime = -1;
   Networked_VehicleInputData last;
@@ -185,7 +195,7 @@ class OnlineWorld : public ::testing::Test {
     engine::PhysicsWorld::Current();
     engine::GameObject& ground = engine::CreateGameObject("Ground");
     ground.AddComponent<engine::BoxCollider>(engine::Vector3(0, -0.5F, 0), engine::Vector3(400, 1, 400));
-    ground.transform().SetPosition({40, 0, 30});
+    ground.transform().SetPosition(SessionSpawn() * engine::Vector3(1, 0, 1));
     engine::DontDestroyOnLoad(ground);
 
     CarRigOptions rig;

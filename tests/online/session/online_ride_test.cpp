@@ -67,7 +67,7 @@ TEST_F(OnlineWorld, ARideConnectsPublishesBuildsFollowsAndSurvivesItsPeerLeaving
   // The local player: published, moved to the location's spawn point, registered at once.
   ASSERT_EQ(rides->starts.size(), 1U);
   EXPECT_EQ(rides->starts[0].sessionSeconds, 600);
-  EXPECT_EQ(rides->starts[0].spawnData.position, engine::Vector3(40, 0.6F, 30));
+  EXPECT_EQ(rides->starts[0].spawnData.position, SessionSpawn());
   EXPECT_EQ(cars->relocations, 1);
   ASSERT_NE(RodeZuzovRideManager::localPlayerInstance(), nullptr);
   EXPECT_EQ(RodeZuzovRideManager::localPlayerInstance()->PlayerName().ToString(), "none") << "no personal data here";
@@ -168,7 +168,7 @@ TEST_F(OnlineWorld, ALateJoinerSeesUsAndAPlayerWhoLeavesDuringItsBuildLeavesNoth
   ASSERT_EQ(late.Remote().size(), 1U) << "our player is there when the late joiner connects";
   Networked_VehicleInputData state;
   EXPECT_TRUE(late.Remote()[0]->ReadStateRecord(state)) << "with its current state";
-  EXPECT_NEAR(state.correctPlayerPos.x, 40, 1);
+  EXPECT_NEAR(state.correctPlayerPos.x, SessionSpawn().x, 1);
 
   late.SpawnPlayer();
   ASSERT_TRUE(Pump([&] { return !cars->pending.empty(); }));
