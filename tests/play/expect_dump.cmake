@@ -1,9 +1,9 @@
 # Plays a script and checks both that it ran to its end (exit code 0) and that its last dump matches EXPECT.
-# cmake -DPLAYER=... -DDATA=... -DSCRIPT=... -DEXPECT=regex [-DREJECT=regex] -P expect_dump.cmake
+# cmake -DPLAYER=... -DDATA=... -DSCRIPT=... -DEXPECT=regex [-DREJECT=regex] [-DOPTIONS=--set=KEY=VALUE] -P expect_dump.cmake
 set(ENV{SDL_VIDEODRIVER} offscreen)
 set(ENV{SDL_AUDIODRIVER} dummy)
 set(ENV{ALSOFT_DRIVERS} null)
-execute_process(COMMAND ${PLAYER} --data-dir ${DATA} --size 640x360 ${SCRIPT}
+execute_process(COMMAND ${PLAYER} --data-dir ${DATA} --size 640x360 ${OPTIONS} ${SCRIPT}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zarvo-play ended with ${rc}\n${out}\n${err}")

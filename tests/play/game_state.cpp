@@ -6,6 +6,8 @@
 #include "app_services/profile/local_user_runtime_profile.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
+#include "rides/boosters/available_boosters.h"
+#include "rides/launcher/ride_launcher.h"
 #include "vehicle_physics/companions/vehicle_physics_scene_manager.h"
 #include "vehicle_physics/vehicle_physics.h"
 
@@ -23,6 +25,22 @@ float DriftAngle(const ::VehiclePhysics& car) {
   constexpr float kMovingSpeed = 0.5F;  // m/s
   if (glm::length(v) < kMovingSpeed || glm::length(f) < 1e-4F) return 0;
   return std::fabs(engine::DeltaAngle(0, glm::degrees(std::atan2(f.x, f.z)) - glm::degrees(std::atan2(v.x, v.z))));
+}
+
+/// What the next or current ride was launched with: mode, location, drift set-up and the two boosters the special
+/// offer grants.
+nlohmann::json LaunchState() {
+  using Gameplay::RideModes::RideLauncher;
+  const Gameplay::RideModes::RideModeBase* mode = RideLauncher::targetRideMode();
+  const Gameplay::RideModes::LocationInfo* location = RideLauncher::targetLocation();
+  const auto& settings = RideLauncher::targetDriftPointsCollectingSettings();
+  return {{"mode", mode ? nlohmann::json(Gameplay::RideModes::RideModeClassName(*mode)) : nlohmann::json()},
+          {"location", location ? nlohmann::json(location->ID()) : nlohmann::json()},
+          {"driftSessionDuration", RideLauncher::driftSessionDuration()},
+          {"maxComboMultiplier", settings.maxComboMultiplier},
+          {"detectCollision", settings.detectCollision},
+          {"moneyBooster", Gameplay::Boosters::AvailableBoosters::MoneyBooster().IsActive()},
+          {"noCollisionBooster", Gameplay::Boosters::AvailableBoosters::NoCollisionDetectionBooster().IsActive()}};
 }
 
 }  // namespace
@@ -51,6 +69,7 @@ void AddGameState(nlohmann::json& dump) {
                     {"yaw", car->transform().eulerAngles().y}});
   }
   dump["cars"] = cars;
+  dump["launch"] = LaunchState();
 }
 
 }  // namespace play

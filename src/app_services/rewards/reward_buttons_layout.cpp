@@ -11,28 +11,6 @@ namespace wk = engine::WidgetKit;
 
 namespace {
 
-/// A small accent dot with a count, at the top right of its button.
-engine::GameObject& Badge(engine::Transform& button, engine::Text** count) {
-  const engine::Theme& theme = engine::Theme::Get();
-  engine::RectTransform& dot = wk::MakeElement(button, "Badge", {44, 44});
-  dot.anchorMin = dot.anchorMax = {1, 0};
-  dot.pivot = {0.5F, 0.5F};
-  dot.anchoredPosition = {-10, 10};
-  dot.ignoreLayout = true;
-  auto& image = dot.gameObject().AddComponent<engine::Image>();
-  image.color = theme.accent;
-  image.cornerRadius = 22;
-  image.raycastTarget = false;
-  if (count) {
-    engine::Text& text =
-        wk::MakeLabel(dot.transform(), "Count", "", theme.fontSmall, true, engine::HorizontalAlign::Center);
-    text.color = theme.accentText;
-    text.rectTransform().Stretch();
-    *count = &text;
-  }
-  return dot.gameObject();
-}
-
 template <class Channel>
 Channel& SocialButton(engine::Transform& parent, const char* name, const char* icon, const char* description) {
   engine::Button& button = wk::MakeButton(parent, name, description, icon, false, {560, 104});
@@ -52,7 +30,7 @@ FreeMoneyForAd& BuildFreeMoneyButton(engine::Transform& parent) {
   offer.statusText = button.GetComponentInChildren<engine::Text>(true);
   button.onClick.Add(offer, [&offer] { offer.TryGetFreeMoney(); });
   auto& tag = button.gameObject().AddComponent<FreeMoneyNotificationTag>();
-  tag.notificationTag = &Badge(button.transform(), nullptr);
+  tag.notificationTag = &wk::MakeBadge(button.transform()).gameObject();
   button.gameObject().SetActive(true);
   return offer;
 }
@@ -74,7 +52,7 @@ AvailableSubscribingNotificationTag_UI& BuildSocialButtons(engine::Transform& pa
   badge.giveRewardForDiscord =
       &SocialButton<GiveRewardForDiscord>(list.transform(), "social-discord", "forum", "JOIN: +5000");
   engine::Text* count = nullptr;
-  badge.notificationTagGO = &Badge(list.transform(), &count);
+  badge.notificationTagGO = &wk::MakeBadge(list.transform(), &count).gameObject();
   badge.availableSubscribingQuantityText = count;
   list.gameObject().SetActive(true);
   return badge;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -58,8 +59,10 @@ std::string FormatNumber(double value, std::string_view format) {
   // Seven significant digits: mantissa m (an integer of up to 7 digits) times 10^exponent.
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.6e", magnitude);
-  char* e = nullptr;
-  const double mantissa = std::strtod(buffer, &e);  // d.dddddd
+  // strtod would read the exponent too: the mantissa and the exponent are read as the two halves they are.
+  char* e = std::strchr(buffer, 'e');
+  *e = '\0';
+  const double mantissa = std::strtod(buffer, nullptr);  // d.dddddd
   const int exponent10 = static_cast<int>(std::strtol(e + 1, nullptr, 10));
   const __int128 m = static_cast<__int128>(std::llround(mantissa * 1e6));
   const int exponent = exponent10 - 6;

@@ -439,6 +439,24 @@ ScrollView& MakeScrollView(Transform& parent, const std::string& name, Vector2 s
   return view;
 }
 
+Image& MakeBadge(Transform& control, Text** count) {
+  const Theme& theme = Theme::Get();
+  RectTransform& dot = MakeElement(control, "Badge", {44, 44});
+  dot.anchorMin = dot.anchorMax = {1, 0};
+  dot.pivot = {0.5F, 0.5F};
+  dot.anchoredPosition = {-10, 10};
+  dot.ignoreLayout = true;
+  Image& image = Face(dot.gameObject(), theme.accent, 22);
+  image.raycastTarget = false;
+  if (count) {
+    Text& text = MakeLabel(dot.transform(), "Count", "", theme.fontSmall, true, HorizontalAlign::Center);
+    text.color = theme.accentText;
+    text.rectTransform().Stretch();
+    *count = &text;
+  }
+  return image;
+}
+
 void BindKeys(GameObject& control, const std::vector<std::string>& keys) {
   auto* binding = control.GetComponent<KeyBinding>();
   if (!binding) binding = &control.AddComponent<KeyBinding>();

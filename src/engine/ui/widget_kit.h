@@ -56,6 +56,9 @@ Joystick& MakeJoystick(Transform& parent, const std::string& name, float diamete
 SteeringWheel& MakeSteeringWheel(Transform& parent, const std::string& name, float diameter = 340);
 /// A clipped vertical list: add rows under `content`.
 ScrollView& MakeScrollView(Transform& parent, const std::string& name, Vector2 size, float spacing = 16);
+/// A small accent dot at the top right of a control, drawn over it and ignored by its layout; with `count` given it
+/// holds a label for a number, returned there.
+Image& MakeBadge(Transform& control, Text** count = nullptr);
 /// Adds a key binding with its hint to a control.
 void BindKeys(GameObject& control, const std::vector<std::string>& keys);
 

@@ -83,7 +83,7 @@ void AvailableGameSessionList::RefreshGameSessionsList(
     if (!location) continue;
 
     engine::GameObject& cardObject = engine::Templates::Instantiate(cardTemplate, &gameSessionUIRootGO->transform());
-    cardObject.SetName("room-" + std::to_string(n));
+    cardObject.SetName("room-card-" + std::to_string(n));
     ++n;
     auto* card = cardObject.GetComponentInChildren<GameSessionInfoCard_UI>(true);
     if (!card) continue;
@@ -94,7 +94,9 @@ void AvailableGameSessionList::RefreshGameSessionsList(
     if (card->roomName) card->roomName->SetPlainText(name ? *name : std::string());
     if (card->locationName) card->locationName->SetPlainText(ToUpperInvariant(location->locationName));
     if (card->playersCount) card->playersCount->SetFormatted("{0}/{1}", session.playerCount, session.maxPlayers);
-    if (auto* button = cardObject.GetComponent<engine::Button>()) {
+    if (auto* button = cardObject.GetComponentInChildren<engine::Button>(true)) {
+      // The card is the join button: named by its place in the list, and greyed out when the room is full.
+      button->gameObject().SetName("room-" + std::to_string(n - 1));
       button->interactable = session.playerCount < session.maxPlayers;
     }
   }

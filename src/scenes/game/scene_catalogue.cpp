@@ -11,12 +11,16 @@
 #include "platform/storage/device_preferences.h"
 #include "scenes/cars/car_pictures.h"
 #include "scenes/cars/car_templates.h"
+#include "scenes/garage/garage_boosters.h"
 #include "scenes/garage/garage_hooks.h"
+#include "scenes/garage/garage_ride_launch.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/locations/place_pictures.h"
 #include "scenes/locations/places.h"
+#include "scenes/online/online_game_wiring.h"
 #include "scenes/online/online_screens.h"
 #include "scenes/photo_mode/photo_mode.h"
+#include "scenes/rides/ride_screens.h"
 #include "scenes/start_up/launch_scene.h"
 #include "scenes/start_up/services_initializing_scene.h"
 #include "ui/settings/settings_screen.h"
@@ -34,6 +38,7 @@ void RegisterTemplates() {
   engine::Templates::Register(
       {resources.uiSoundManagement, [](engine::GameObject& root) { UIShared::UISoundManagement::Build(root); }});
   RegisterGarageTemplates();
+  RegisterRideScreens();
 }
 
 /// Every press answers with a click; a selector's arrows tick instead.
@@ -56,9 +61,12 @@ void ConnectClickSounds(engine::Application& app) {
 void RegisterGarageDocks() {
   RegisterGarageScreen(GarageScreen::Settings, [](GarageDock& dock) {
     UserInterfaceInteraction::SettingsScreen::BuildSettingsScreen(dock.area);
-    dock.hidesTopBar = true;  // the panel stands as tall as the screen
+    dock.hidesTopBar = true;  // the panel reaches the top: the bar's badges would show through its edge
   });
   PhotoMode::RegisterPhotoMode();
+  RegisterRideLaunchScreens();
+  RegisterGarageScreen(GarageScreen::Boosters, BuildBoostersScreen);
+  RegisterGarageScreen(GarageScreen::OnlineSessions, [](GarageDock& dock) { Online::BuildOnlineSessions(dock); });
 }
 
 }  // namespace
@@ -67,6 +75,7 @@ void RegisterScenes(engine::Application& app) {
   RegisterTemplates();
   RegisterCarTemplates();
   RegisterGarageDocks();
+  Online::WireOnlineGame();
   app.scenes().Register({kFirstScene, nullptr, BuildLaunch});
   app.scenes().Register({kServicesInitializingScene, nullptr, BuildServicesInitializing});
   app.scenes().Register({kGarageScene, nullptr, BuildGarage});

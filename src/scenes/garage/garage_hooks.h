@@ -22,6 +22,8 @@ struct GarageDock {
   std::function<void()> onOpen;
   /// The screen takes the whole picture: the top bar hides while it is open.
   bool hidesTopBar = false;
+  /// Given the top bar's control that opens the screen once it is built, e.g. to put a badge on it.
+  std::function<void(engine::Transform& opener)> onOpenerBuilt;
 };
 
 enum class GarageScreen {

@@ -57,10 +57,11 @@ void BuildTopBar(GarageContext& garage, engine::Transform& bar) {
   engine::Button& social = kit::MakeIconButton(bar, "social", "thumb-up");
   social.onClick.Add(social, [&nav = garage.navigator] { nav.Open("social"); });
   next(social, kBarHeight);
-  if (BuildDockedScreen(garage, "boosters", GarageScreen::Boosters)) {
+  if (GarageDock* dock = BuildDockedScreen(garage, "boosters", GarageScreen::Boosters)) {
     engine::Button& boosters = kit::MakeIconButton(bar, "boosters", "rocket");
     boosters.onClick.Add(boosters, [&nav = garage.navigator] { nav.Open("boosters"); });
     next(boosters, kBarHeight);
+    if (dock->onOpenerBuilt) dock->onOpenerBuilt(boosters.transform());
   }
   Rewards::FreeMoneyForAd& freeCredits = Rewards::BuildFreeMoneyButton(bar);
   next(freeCredits, freeCredits.GetComponent<engine::RectTransform>()->sizeDelta.x);

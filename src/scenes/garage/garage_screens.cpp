@@ -109,9 +109,9 @@ void BuildCarsScreen(GarageContext& garage) {
   garage.navigator.AddScreen("cars", std::move(entry));
 }
 
-bool BuildDockedScreen(GarageContext& garage, const std::string& name, GarageScreen kind) {
+GarageDock* BuildDockedScreen(GarageContext& garage, const std::string& name, GarageScreen kind) {
   const GarageScreenBuilder* builder = FindGarageScreen(kind);
-  if (!builder) return false;
+  if (!builder) return nullptr;
   engine::GameObject& screen = MakeScreen(garage.screens, name + "-screen");
   engine::RectTransform& area = kit::MakeElement(screen.transform(), name + "-area", {0, 0});
   area.Stretch();
@@ -129,7 +129,7 @@ bool BuildDockedScreen(GarageContext& garage, const std::string& name, GarageScr
   };
   entry.onBack = [&host] { return host.dock.onBack && host.dock.onBack(); };
   garage.navigator.AddScreen(name, std::move(entry));
-  return true;
+  return &host.dock;
 }
 
 void BuildRewardScreens(GarageContext& garage, engine::Transform& socialButton) {

@@ -41,8 +41,8 @@ void BuildWheelsScreen(GarageContext& garage);
 void BuildPaintScreen(GarageContext& garage);
 /// The promo-code panel and the social rewards, each at the right.
 void BuildRewardScreens(GarageContext& garage, engine::Transform& socialButton);
-/// A screen another part of the game builds through its registered builder; false when none is registered.
-bool BuildDockedScreen(GarageContext& garage, const std::string& name, GarageScreen screen);
+/// A screen another part of the game builds through its registered builder; none when none is registered.
+GarageDock* BuildDockedScreen(GarageContext& garage, const std::string& name, GarageScreen screen);
 
 /// Closing a customizing screen stores the car's set-up and shows its new figures.
 void SaveAndRefresh(GarageContext& garage);

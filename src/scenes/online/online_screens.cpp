@@ -5,7 +5,6 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_groups.h"
-#include "engine/ui/panel_transition.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widget_kit.h"
 #include "online/browser/available_game_session_list.h"
@@ -20,6 +19,7 @@
 #include "online/players/player.h"
 #include "online/players_list/player_info_row_ui.h"
 #include "online/players_list/players_list_in_the_room.h"
+#include "scenes/garage/garage_hooks.h"
 #include "scenes/online/spin.h"
 
 namespace Scenes::Online {
@@ -29,6 +29,8 @@ namespace kit = engine::WidgetKit;
 using namespace Multiplayer;
 
 constexpr float kCardHeight = 120;
+/// The garage names its ONLINE button so.
+constexpr const char* kOnlineButton = "online";
 
 engine::RectTransform& Rect(engine::Component& c) { return *c.GetComponent<engine::RectTransform>(); }
 constexpr float kRowHeight = 64;
@@ -99,12 +101,6 @@ void BuildPlayerRow(engine::GameObject& root) {
 
 // ---- the browser ----------------------------------------------------------------------------------------------
 
-struct BrowserParts {
-  engine::GameObject* screen = nullptr;
-  GameSessionFinder* finder = nullptr;
-  engine::PanelTransition* transition = nullptr;
-};
-
 /// The room-creation panel over the browser: location, name, create.
 engine::GameObject& BuildRoomCreation(engine::Transform& screen, AvailableGameSessionList& list) {
   const engine::Theme& theme = engine::Theme::Get();
@@ -147,27 +143,27 @@ engine::GameObject& BuildRoomCreation(engine::Transform& screen, AvailableGameSe
   return veil.gameObject();
 }
 
-BrowserParts BuildBrowser() {
+struct BrowserParts {
+  GameSessionFinder* finder = nullptr;
+  engine::GameObject* roomCreation = nullptr;
+};
+
+/// The browser in the area the garage docks it in, below the garage's back button: title, then the rooms panel
+/// with the location filter on top, the rooms below and NEW ROOM at the top right.
+BrowserParts BuildBrowser(engine::Transform& area) {
   const engine::Theme& theme = engine::Theme::Get();
-  engine::Canvas& canvas = kit::MakeCanvas("SessionBrowserUI", 30);
-  engine::RectTransform& screen = kit::MakeElement(canvas.transform(), "session-browser", {0, 0});
+  engine::RectTransform& screen = kit::MakeElement(area, "session-browser", {0, 0});
   screen.Stretch();
   // Built switched off, so that every component wakes with its references wired.
   screen.gameObject().SetActive(false);
   screen.gameObject().AddComponent<engine::Image>().color = engine::Color{0, 0, 0, 0.6F};
   auto& group = screen.gameObject().AddComponent<engine::CanvasGroup>();
-  auto& transition = screen.gameObject().AddComponent<engine::PanelTransition>();
-  transition.slideFrom = {0, 60};
 
-  engine::Button& back = kit::MakeIconButton(screen.transform(), "online-back", "arrow-left");
-  Rect(back).SetAnchor({0, 0});
-  Rect(back).anchoredPosition = {40, 36};
   engine::Text& title =
       Label(screen.transform(), "online-title", "ONLINE FREE DRIFT", theme.fontHero * 0.8F, {1100, 90}, true);
   title.rectTransform().SetAnchor({0, 0});
   title.rectTransform().anchoredPosition = {40 + 104 + theme.Space(4), 36};
 
-  // The list: filter on top, rooms below, NEW ROOM at the bottom right.
   engine::Image& panel = kit::MakePanel(screen.transform(), "rooms-panel", {1320, 780});
   panel.rectTransform().SetAnchor({0.5F, 0.5F});
   panel.rectTransform().anchoredPosition = {0, 50};
@@ -217,15 +213,51 @@ BrowserParts BuildBrowser() {
   finder.rootCanvasGroup = &group;
   finder.availableGameSessionList = &list;
   finder.loopProgressBar = &busy.gameObject();
-  engine::PanelTransition* slide = &transition;
-  // Leaving a room for a ride takes the browser down with the garage; leaving by the back button shuts the runner.
-  back.onClick.Add(back, [&finder, slide, creationObject] {
-    creationObject->SetActive(false);
-    finder.Exit();
-    slide->Hide();
-  });
-  return {&screen.gameObject(), &finder, &transition};
+  screen.gameObject().SetActive(true);
+  return {&finder, creationObject};
 }
+
+/// Puts the ad gate on the garage's ONLINE button once the garage has made it (after its docked screens), with
+/// the panel that offers the ad just above the button.
+class OnlineButtonGate : public engine::Component {
+ protected:
+  void Start() override {
+    engine::Button* online = nullptr;
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>(true)) {
+      if (button->gameObject().name() == kOnlineButton && button->gameObject().scene() == gameObject().scene()) {
+        online = button;
+      }
+    }
+    if (online) BuildGate(*online);
+    engine::Destroy(gameObject());
+  }
+
+ private:
+  static void BuildGate(engine::Button& online) {
+    const engine::Theme& theme = engine::Theme::Get();
+    engine::Image& offer = kit::MakePanel(online.transform(), "online-access", {520, 0});
+    offer.rectTransform().SetAnchor({0.5F, 0});
+    offer.rectTransform().pivot = {0.5F, 1};
+    offer.rectTransform().anchoredPosition = {-110, -theme.Space(3)};
+    offer.rectTransform().ignoreLayout = true;
+    auto& column = offer.gameObject().AddComponent<engine::VerticalLayout>();
+    column.fitContent = true;
+    column.padding = {32, 32, 28, 28};
+    column.spacing = theme.Space(3);
+    column.controlChildCrossSize = true;
+    engine::Text& why =
+        Label(offer.transform(), "online-access-text", "WATCH A SHORT VIDEO TO PLAY ONLINE", theme.fontSmall, {0, 70});
+    why.wrap = true;
+    engine::Button& watch = kit::MakeButton(offer.transform(), "get-access", "WATCH", "play-circle", true, {0, 104});
+    offer.gameObject().SetActive(false);
+
+    // The button is live: the gate decides at once, and again each time the garage's home comes back.
+    auto& gate = online.gameObject().AddComponent<MultiplayerAccessResolver>();
+    gate.multiplayerButton = &online;
+    gate.getAccessPanel = &offer.gameObject();
+    watch.onClick.Add(watch, [&gate] { gate.GetAccess(); });
+  }
+};
 
 }  // namespace
 
@@ -236,64 +268,49 @@ void RegisterOnlineTemplates() {
   engine::Templates::Register({UIShared::UIResources::Instance().playerInfoRow, BuildPlayerRow});
 }
 
-engine::Button& BuildOnlineButton(engine::Transform& parent) {
-  const engine::Theme& theme = engine::Theme::Get();
-  engine::Button& online = kit::MakeButton(parent, "online", "ONLINE", "earth", false, {300, 150});
-  // Off while it is wired: the gate decides when it wakes, and must see its button and panel then.
-  online.gameObject().SetActive(false);
-
-  // The gate's offer sits above the button it unlocks.
-  engine::Image& offer = kit::MakePanel(online.transform(), "online-access", {520, 0});
-  offer.rectTransform().SetAnchor({0.5F, 0});
-  offer.rectTransform().pivot = {0.5F, 1};
-  offer.rectTransform().anchoredPosition = {-110, -theme.Space(3)};
-  offer.rectTransform().ignoreLayout = true;
-  auto& column = offer.gameObject().AddComponent<engine::VerticalLayout>();
-  column.fitContent = true;
-  column.padding = {32, 32, 28, 28};
-  column.spacing = theme.Space(3);
-  column.controlChildCrossSize = true;
-  engine::Text& why =
-      Label(offer.transform(), "online-access-text", "WATCH A SHORT VIDEO TO PLAY ONLINE", theme.fontSmall, {0, 70});
-  why.wrap = true;
-  engine::Button& watch = kit::MakeButton(offer.transform(), "get-access", "WATCH", "play-circle", true, {0, 104});
-
-  auto& gate = online.gameObject().AddComponent<MultiplayerAccessResolver>();
-  gate.multiplayerButton = &online;
-  gate.getAccessPanel = &offer.gameObject();
-  watch.onClick.Add(watch, [&gate] { gate.GetAccess(); });
-
-  BrowserParts browser = BuildBrowser();
+void BuildOnlineSessions(GarageDock& dock) {
+  BrowserParts browser = BuildBrowser(dock.area);
   GameSessionFinder* finder = browser.finder;
-  engine::PanelTransition* slide = browser.transition;
-  online.onClick.Add(online, [finder, slide] {
-    slide->Show();
+  engine::GameObject* creation = browser.roomCreation;
+  dock.hidesTopBar = true;
+  dock.onOpen = [finder, creation] {
+    creation->SetActive(false);
     finder->Enter();
-  });
-  online.gameObject().SetActive(true);
-  return online;
+  };
+  // Back closes the room-creation panel first; leaving the browser shuts the runner down. Leaving it for a ride
+  // takes it down with the garage instead, and the same runner starts the session.
+  dock.onBack = [finder, creation] {
+    if (creation->activeSelf()) {
+      creation->SetActive(false);
+      return true;
+    }
+    finder->Exit();
+    return false;
+  };
+  engine::CreateGameObject("OnlineButtonGate").AddComponent<OnlineButtonGate>();
 }
 
 engine::GameObject& BuildPlayersList(engine::Transform& parent) {
   const engine::Theme& theme = engine::Theme::Get();
-  engine::Image& panel = kit::MakePanel(parent, "players-list", {440, 0});
-  panel.gameObject().SetActive(false);
+  engine::RectTransform& root = kit::MakeElement(parent, "players-list", {440, 0});
+  root.gameObject().SetActive(false);
+  root.SetAnchor({0, 0});
+  root.anchoredPosition = {40, 36 + 104 + theme.Space(4)};
+  engine::Text& title = Label(root.transform(), "players-title", "PLAYERS", theme.fontSmall, {440, 40}, true);
+  title.color = theme.textDim;
+  title.rectTransform().SetAnchor({0, 0});
+  // The rows sit on the panel itself, which grows with them: the list owns every child of it.
+  engine::Image& panel = kit::MakePanel(root.transform(), "players-rows", {440, 0});
   panel.rectTransform().SetAnchor({0, 0});
-  panel.rectTransform().anchoredPosition = {40, 36 + 104 + theme.Space(4)};
+  panel.rectTransform().anchoredPosition = {0, 40 + theme.Space(1)};
   auto& column = panel.gameObject().AddComponent<engine::VerticalLayout>();
   column.fitContent = true;
-  column.padding = {theme.Space(3), theme.Space(3), theme.Space(3), theme.Space(3)};
+  column.padding = {theme.Space(2), theme.Space(2), theme.Space(2), theme.Space(2)};
   column.spacing = theme.Space(1);
   column.controlChildCrossSize = true;
-  Label(panel.transform(), "players-title", "PLAYERS", theme.fontSmall, {0, 40}, true).color = theme.textDim;
-  engine::RectTransform& rows = kit::MakeElement(panel.transform(), "players-rows", {0, 0});
-  auto& rowColumn = rows.gameObject().AddComponent<engine::VerticalLayout>();
-  rowColumn.fitContent = true;
-  rowColumn.controlChildCrossSize = true;
-  rowColumn.spacing = theme.Space(1);
-  auto& list = panel.gameObject().AddComponent<PlayersListInTheRoom>();
-  list.playersInfoSpawnTransform = &rows.gameObject();
-  return panel.gameObject();
+  auto& list = root.gameObject().AddComponent<PlayersListInTheRoom>();
+  list.playersInfoSpawnTransform = &panel.gameObject();
+  return root.gameObject();
 }
 
 }  // namespace Scenes::Online

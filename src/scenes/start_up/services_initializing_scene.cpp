@@ -1,6 +1,7 @@
 #include "scenes/start_up/services_initializing_scene.h"
 
 #include "app_services/ads/ad_services_initialization_stage.h"
+#include "app_services/analytics/analytics_management.h"
 #include "app_services/consent/privacy_policy_initialization_stage.h"
 #include "app_services/launching/authentication_stages.h"
 #include "app_services/launching/services_initializer.h"
@@ -83,6 +84,8 @@ void BuildServicesInitializing(engine::Scene& scene) {
   engine::GameObject& notificationsObject = scene.CreateGameObject("NotificationsManagement");
   engine::DontDestroyOnLoad(notificationsObject);
   auto& notifications = notificationsObject.AddComponent<Notifications::NotificationsManagement>();
+  // Analytics too: it keeps itself across scene loads, and rides record their starts and ends through it.
+  scene.CreateGameObject("AnalyticsManagement").AddComponent<Analytics::AnalyticsManagement>();
 
   // The runner and its screen are one object tree, so the screen stays up over the garage for its closing fade.
   engine::GameObject& root = scene.CreateGameObject("ServicesInitializer");

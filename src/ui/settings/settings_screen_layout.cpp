@@ -58,7 +58,10 @@ class SettingsPages : public engine::Component {
       const bool chosen = static_cast<int>(i) == index;
       if (_pages[i]) _pages[i]->SetActive(chosen);
       if (!_tabs[i]) continue;
-      if (auto* face = _tabs[i]->GetComponent<engine::Image>()) face->color = chosen ? theme.accent : theme.surface;
+      const engine::Color face = chosen ? theme.accent : theme.surface;
+      if (auto* image = _tabs[i]->GetComponent<engine::Image>()) image->color = face;
+      // A tab is chosen by a press whose look is still fading: it must fade back to the chosen face.
+      _tabs[i]->normalColor = face;
       if (auto* label = _tabs[i]->GetComponentInChildren<engine::Text>(true))
         label->color = chosen ? theme.accentText : theme.text;
     }

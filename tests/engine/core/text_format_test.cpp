@@ -40,4 +40,11 @@ TEST(TextFormat, CountdownAndMixedArguments) {
   EXPECT_EQ(engine::Format("{3}", 1), "{3}") << "a placeholder without an argument stays";
 }
 
+TEST(TextFormat, LargeAndTinyValuesKeepTheirMagnitude) {
+  EXPECT_EQ(engine::FormatNumber(1e15, ""), "1000000000000000");
+  EXPECT_EQ(engine::FormatNumber(2.5e13, "1"), "25000000000000.0");
+  EXPECT_EQ(engine::FormatNumber(1.5e-6, ""), "0.0000015");
+  EXPECT_EQ(engine::FormatNumber(0.23913, "1"), "0.2");
+}
+
 }  // namespace

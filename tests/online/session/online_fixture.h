@@ -236,19 +236,25 @@ class OnlineWorld : public ::testing::Test {
     return args;
   }
 
-  /// Runs the game at 60 frames a second of real time (the network clock is real), with the peers updated too,
-  /// until `done` holds or `seconds` pass. `each` runs after every frame.
-  bool Pump(const std::function<bool()>& done, double seconds = 5, const std::function<void()>& each = nullptr) {
-    const auto start = std::chrono::steady_clock::now();
-    auto next = start;
-    while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
+  /// Runs the game at up to 60 frames a second, each frame as long as the real time since the last one, as the
+  /// game's own loop does: the network clock is real, so game time must keep pace with it however the machine is
+  /// loaded. The peers are updated too, until `done` holds or `seconds` pass. `each` runs after every frame and is
+  /// given that frame's length in seconds.
+  bool Pump(const std::function<bool()>& done, double seconds = 5,
+            const std::function<void(double frameSeconds)>& each = nullptr) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
       if (done()) return true;
       for (RemotePeer* p : peers) p->runner.Update();
-      app->RunFrame(1.0 / 60.0);
+      const auto now = Clock::now();
+      const double frameSeconds = std::chrono::duration<double>(now - last).count();
+      last = now;
+      app->RunFrame(frameSeconds);
       cars->Tick();
-      if (each) each();
-      next += std::chrono::microseconds(16667);
-      std::this_thread::sleep_until(next);
+      if (each) each(frameSeconds);
+      std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
     }
     return done();
   }

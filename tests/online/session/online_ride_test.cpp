@@ -17,6 +17,38 @@ Player* RemotePlayer() {
   return nullptr;
 }
 
+/// What a copy does in each physics step, set against the records its following was given: the largest step, the
+/// largest distance between two successive records, and how far it ever got ahead of the newest record along +x.
+class StepSampler : public engine::Component {
+ public:
+  engine::Ref<CarEntityInputControl> following;
+  float largestStep = 0;
+  float largestRecordGap = 0;
+  float largestLead = -1e9F;
+  int count = 0;
+
+ protected:
+  void FixedUpdate() override {
+    const engine::Vector3 now = transform().position();
+    const Networked_VehicleInputData record = following->VehicleInputData();
+    if (count++ > 0) {
+      largestStep = std::max(largestStep, glm::distance(now, _last));
+      if (record.updateTime != _lastRecord.updateTime) {
+        const engine::Vector3 newest = record.correctPlayerPos;
+        const engine::Vector3 previous = _lastRecord.correctPlayerPos;
+        largestRecordGap = std::max(largestRecordGap, glm::distance(newest, previous));
+      }
+      largestLead = std::max(largestLead, now.x - record.correctPlayerPos.x);
+    }
+    _last = now;
+    _lastRecord = record;
+  }
+
+ private:
+  engine::Vector3 _last{0};
+  Networked_VehicleInputData _lastRecord;
+};
+
 int CarsInScene() { return static_cast<int>(engine::FindObjectsOfType<VehiclePhysics>(true).size()); }
 
 TEST_F(OnlineWorld, ARideConnectsPublishesBuildsFollowsAndSurvivesItsPeerLeaving) {
@@ -61,20 +93,22 @@ TEST_F(OnlineWorld, ARideConnectsPublishesBuildsFollowsAndSurvivesItsPeerLeaving
   EXPECT_EQ(ours.CurrentCarEntityID.ToString(), cars->driven->carEntity->ID());
   EXPECT_EQ(CarEntityDataConvertor::ConvertToLocal(ours.CarTuningDataset), cars->drivenDataset);
 
-  // The copy follows the peer's car smoothly: no jumps between frames, and close behind its published pose.
+  // The copy follows the peer's car smoothly: no jumps between physics steps, and close behind its published pose.
+  // Following runs once a physics step, so that is where a jump would show; a frame may hold several steps when
+  // the machine is busy, and their sum is no jump.
   engine::GameObject* copy = remote->currentCarEntityReader.gameObject.get();
   ASSERT_NE(copy, nullptr);
   PumpFor(0.5);
-  float lastX = copy->transform().position().x;
-  float largestStep = 0;
-  PumpFor(0.0);
-  Pump([] { return false; }, 1.5,
-       [&] {
-         const float x = copy->transform().position().x;
-         largestStep = std::max(largestStep, std::abs(x - lastX));
-         lastX = x;
-       });
-  EXPECT_LT(largestStep, 0.5F) << "8 m/s is 0.13 m a frame; more is a jump";
+  auto& steps = copy->AddComponent<StepSampler>();
+  steps.following = remote->gameObject().GetComponent<CarEntityInputControl>();
+  PumpFor(1.5);
+  ASSERT_GT(steps.count, 40) << "1.5 s is 75 physics steps";
+  // A step closes at most the gap to the newest record: what is left of the last one and the newest's own advance.
+  // How far apart records arrive depends on how busy the machine is; a step beyond that is a jump of our making.
+  EXPECT_GT(steps.largestRecordGap, 0.1F) << "the peer drives on";
+  EXPECT_LE(steps.largestStep, 2 * steps.largestRecordGap + 0.02F)
+      << "records at most " << steps.largestRecordGap << " m apart";
+  EXPECT_LT(steps.largestLead, 0.05F) << "the copy never runs ahead of what was published";
   EXPECT_NEAR(copy->transform().position().x, ann.last.correctPlayerPos.x, 1.5F);
   EXPECT_FLOAT_EQ(remote->currentVehicle->inputs.SteerInput(), 0.25F);
 

@@ -134,4 +134,44 @@ TEST_F(Controls, TiltHidesTheArrowsAndSteersFromTheDevice) {
   EXPECT_FLOAT_EQ(inputs().SteerInput(), 0) << "a level device; the steer buttons are not read";
 }
 
+TEST_F(Controls, EachSteeringKindShowsItsOwnPanelAndTheGearboxSettingShowsTheGearButtons) {
+  engine::GameObject& joystick = engine::CreateGameObject("joystick");
+  engine::GameObject& wheel = engine::CreateGameObject("wheel");
+  engine::GameObject& gears = engine::CreateGameObject("gears");
+  ui.joystickUIPanel = &joystick;
+  ui.steeringWheelUIPanel = &wheel;
+  ui.manualGearboxPedals = &gears;
+  struct Case {
+    std::shared_ptr<Settings::InputTypeIDBase> kind;
+    bool arrows, joystick, wheel;
+  };
+  const Case cases[] = {
+      {std::make_shared<Settings::JoystickInputTypeID>(), false, true, false},
+      {std::make_shared<Settings::SteeringWheelInputTypeID>(), false, false, true},
+      {std::make_shared<Settings::TouchButtonsInputTypeID>(), true, false, false},
+      {std::make_shared<Settings::GyroInputTypeID>(), false, false, false},
+  };
+  for (const Case& c : cases) {
+    GameSettings::SetInputType(c.kind);
+    const int kind = static_cast<int>(c.kind->Kind());
+    EXPECT_EQ(arrows.activeSelf(), c.arrows) << kind;
+    EXPECT_EQ(joystick.activeSelf(), c.joystick) << kind;
+    EXPECT_EQ(wheel.activeSelf(), c.wheel) << kind;
+  }
+
+  GameSettings::SetUseAutomaticGearbox(false);
+  EXPECT_TRUE(gears.activeSelf());
+  EXPECT_FALSE(car.automaticGear()) << "the car shifts only when told";
+  GameSettings::SetUseAutomaticGearbox(true);
+  EXPECT_FALSE(gears.activeSelf());
+  EXPECT_TRUE(car.automaticGear());
+}
+
+TEST_F(Controls, TheButtonsSensitivitySetsHowFastTheSteeringRamps) {
+  GameSettings::SetTouchSteeringButtonSensitivity(3);
+  right.OnPointerDown({});
+  Steps(5);  // 5 steps of 0.02 s at 3 per second
+  EXPECT_NEAR(ui.touchSteeringInput(), 0.3F, 1e-4);
+}
+
 }  // namespace

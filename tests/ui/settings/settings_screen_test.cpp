@@ -15,6 +15,7 @@
 #include "engine/ui/selector.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget_kit.h"
 #include "support/test_app.h"
@@ -200,6 +201,19 @@ TEST_F(SettingsScreenTest, ChangesApplyAtOnceAndOnlyTheSaveButtonKeepsThemForThe
   Open();
   EXPECT_EQ(Control<engine::Selector>("gearbox").index(), 1);
   EXPECT_EQ(FindNamed(*screen, "save-status")->GetComponent<engine::Text>()->text(), "");
+}
+
+TEST_F(SettingsScreenTest, ATabChosenByAPressStaysLitOnceThePressFades) {
+  Open();
+  auto& tab = Control<engine::Button>("settings-tab-steering");
+  tab.OnPointerDown({});
+  testing_support::RunFrames(*app, 10);
+  tab.OnPointerUp({});
+  tab.OnPointerClick({});
+  testing_support::RunFrames(*app, 30);
+  EXPECT_EQ(tab.GetComponent<engine::Image>()->color, engine::Theme::Get().accent);
+  EXPECT_EQ(Control<engine::Button>("settings-tab-graphics").GetComponent<engine::Image>()->color,
+            engine::Theme::Get().surface);
 }
 
 }  // namespace

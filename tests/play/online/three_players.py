@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""Three copies of the game and a relay on loopback, each copy played through zarvo-play in real time.
+
+three_players.py PLAYER RELAY WORK_DIR [--lossy]
+
+The first copy opens a room, the second joins it from the list, the third filters the list by location first. Each
+must then see the others' cars, and a car driven on one copy must move on the others. The copy that opened the room
+(the session's master) is killed: the other two go on without it, and a copy that joins late sees both. With
+--lossy each copy reaches the relay through its own proxy that delays every datagram by 100 ms and drops 5 % of them,
+and nobody may be dropped from the room meanwhile.
+"""
+import heapq
+import random
+import json
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import threading
+import time
+
+
+class Game:
+    def __init__(self, player, work, name, relay):
+        self.name = name
+        data = os.path.join(work, name)
+        shutil.rmtree(data, ignore_errors=True)
+        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null",
+                   LP_NUM_THREADS="2")
+        self.log = open(os.path.join(work, name + ".log"), "w")
+        self.proc = subprocess.Popen([player, "--data-dir", data, "--size", "640x360", "--realtime",
+                                      "--set", f"relay={relay}", "-"],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True,
+                                     bufsize=1)
+        # The game runs frames only while it plays a command: between the script's own commands it waits in
+        # short steps, so that it keeps up with the session like a game on screen.
+        self._lock = threading.Lock()
+        self._running = True
+        self._pump = threading.Thread(target=self._keep_running, daemon=True)
+        self._pump.start()
+
+    def _keep_running(self):
+        while self._running:
+            with self._lock:
+                if not self._running or self.proc.poll() is not None:
+                    return
+                try:
+                    self._exchange("wait 0.1")
+                except RuntimeError:
+                    return
+            time.sleep(0.001)
+
+    def send(self, command):
+        with self._lock:
+            return self._exchange(command)
+
+    def _exchange(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        while True:
+            line = self.proc.stdout.readline()
+            if not line:
+                raise RuntimeError(f"{self.name}: the game ended during '{command}'")
+            line = line.strip()
+            if line == "ok" or line.startswith("{"):
+                return line
+            if line.startswith("error"):
+                raise RuntimeError(f"{self.name}: '{command}' gave {line}")
+
+    def dump(self):
+        return json.loads(self.send("dump"))
+
+    def poll(self, what, predicate, seconds=90):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            state = self.dump()
+            if predicate(state):
+                return state
+            time.sleep(0.5)
+        raise RuntimeError(f"{self.name}: {what} within {seconds} s; last state {json.dumps(self.dump())[:1500]}")
+
+    def kill(self):
+        self._running = False
+        self.proc.kill()
+        self.proc.wait()
+
+
+def start_game(game, nickname):
+    for command in ["until age 90", "tap age", "type 25", "tap nickname", f"type {nickname}", "tap consent",
+                    "tap confirm", "until ad-consent-yes 60", "tap ad-consent-yes", "until online 120"]:
+        game.send(command)
+
+
+def open_browser(game):
+    # The ad gate may lock the button behind a video first.
+    state = game.dump()
+    if any(c["name"] == "get-access" for c in state["controls"]):
+        game.send("tap get-access")
+        game.send("wait 7")
+        game.send("until online 30")
+    game.send("tap online")
+    game.send("until new-room 60")
+
+
+def controls(state):
+    return {c["name"] for c in state["controls"]}
+
+
+def in_room(cars_seen):
+    return lambda s: s["scene"] == "Harbour" and len(s["cars"]) >= cars_seen
+
+
+def remote_cars(state):
+    return [c for c in state["cars"] if not c["driven"]]
+
+
+def drive(game, seconds):
+    game.send("key down Up")
+    game.send(f"wait {seconds}")
+    game.send("key up Up")
+
+
+def moved(before, after):
+    """How far the car that moved most went between two dumps, m."""
+    def dist(a, b):
+        return sum((x - y) ** 2 for x, y in zip(a["position"], b["position"])) ** 0.5
+    return max((dist(a, b) for a, b in zip(before, after)), default=0)
+
+
+class LossyProxy:
+    """A UDP proxy between one game and the relay: each datagram, either way, waits 100 ms or is lost (5 %)."""
+
+    DELAY = 0.100
+    LOSS = 0.05
+
+    def __init__(self, relay_port, seed):
+        self.relay = ("127.0.0.1", relay_port)
+        self.front = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.front.bind(("127.0.0.1", 0))
+        self.back = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.back.bind(("127.0.0.1", 0))
+        self.port = self.front.getsockname()[1]
+        self.game = None
+        self.random = random.Random(seed)
+        self.queue = []
+        self.lock = threading.Condition()
+        self.running = True
+        for target in (self._from_game, self._from_relay, self._deliver):
+            threading.Thread(target=target, daemon=True).start()
+
+    def _later(self, sock, data, to):
+        with self.lock:
+            if self.random.random() < self.LOSS:
+                return
+            heapq.heappush(self.queue, (time.monotonic() + self.DELAY, id(data), sock, data, to))
+            self.lock.notify()
+
+    def _from_game(self):
+        while self.running:
+            data, sender = self.front.recvfrom(65536)
+            self.game = sender
+            self._later(self.back, data, self.relay)
+
+    def _from_relay(self):
+        while self.running:
+            data, _ = self.back.recvfrom(65536)
+            if self.game:
+                self._later(self.front, data, self.game)
+
+    def _deliver(self):
+        while self.running:
+            with self.lock:
+                while not self.queue or self.queue[0][0] > time.monotonic():
+                    self.lock.wait(0.005)
+                _, _, sock, data, to = heapq.heappop(self.queue)
+            sock.sendto(data, to)
+
+
+def free_port():
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def main():
+    player, relay_binary, work = sys.argv[1], sys.argv[2], sys.argv[3]
+    lossy = "--lossy" in sys.argv[4:]
+    os.makedirs(work, exist_ok=True)
+    port = free_port()
+    address = f"127.0.0.1:{port}"
+    proxies = []
+
+    def route(name):
+        """Where a game finds the relay: at the relay itself, or at a lossy proxy of its own."""
+        if not lossy:
+            return address
+        proxies.append(LossyProxy(port, len(proxies) + 1))
+        return f"127.0.0.1:{proxies[-1].port}"
+
+    relay = subprocess.Popen([relay_binary, "--listen", address], stdout=subprocess.DEVNULL,
+                             stderr=open(os.path.join(work, "relay.log"), "w"))
+    games = []
+    try:
+        time.sleep(0.5)
+        a, b, c = (Game(player, work, n, route(n)) for n in ("alpha", "bravo", "charlie"))
+        games += [a, b, c]
+        for game, nickname in ((a, "Alpha"), (b, "Bravo"), (c, "Charlie")):
+            start_game(game, nickname)
+
+        # Alpha opens a room on the first location.
+        open_browser(a)
+        a.send("tap new-room")
+        a.send("until create-room 10")
+        a.send("tap create-room")
+        a.poll("in its own room", in_room(1))
+
+        # Bravo joins it from the list.
+        open_browser(b)
+        b.send("until room-0 60")
+        b.send("tap room-0")
+        b.poll("in Alpha's room with Alpha's car", in_room(2))
+
+        # Charlie filters: the room shows on its location and not on the other one.
+        open_browser(c)
+        c.send("until room-0 60")
+        c.send("tap rooms-filter-next")
+        c.send("wait 0.5")
+        assert "room-0" in controls(c.dump()), "the room is on the first online location"
+        c.send("tap rooms-filter-next")
+        c.send('until "NO ROOMS YET. OPEN ONE WITH NEW ROOM." 10')
+        assert "room-0" not in controls(c.dump()), "no room on the second location"
+        c.send("tap rooms-filter-previous")
+        c.send("until room-0 10")
+        c.send("tap room-0")
+        for game in (a, b, c):
+            game.poll("all three cars", in_room(3))
+        c.send("wait 3")
+        c.send("shot " + os.path.join(work, "charlie-three-cars.png"))
+        if lossy:
+            # Over the bad link for a while: everyone stays in the room.
+            time.sleep(15)
+            for game in (a, b, c):
+                game.poll("all three cars after 15 s over the lossy link", lambda s: len(s["cars"]) == 3, 5)
+
+        # Alpha drives: its car moves on the other two. Keys drive through the ride screen's controls, so this
+        # needs the free-drift screen.
+        has_ride_screen = "pause" in controls(a.dump())
+        if has_ride_screen:
+            # Everyone is on everyone's players list, by nickname.
+            for game in (a, b, c):
+                game.poll("the three nicknames on the players list",
+                          lambda s: {"Alpha", "Bravo", "Charlie"} <= set(s["texts"]), 30)
+            before = {g.name: remote_cars(g.dump()) for g in (b, c)}
+            drive(a, 3)
+            for g in (b, c):
+                g.poll("Alpha's car moving", lambda s, g=g: moved(before[g.name], remote_cars(s)) > 3, 20)
+            b.send("shot " + os.path.join(work, "bravo-sees-alpha.png"))
+            # Another camera, to see the cars from outside.
+            b.send("key down C")
+            b.send("key up C")
+            b.send("wait 1")
+            b.send("shot " + os.path.join(work, "bravo-sees-alpha-outside.png"))
+        else:
+            print("three players: no free-drift screen in this build, so nobody drives")
+
+        # The master goes away without a word: the others go on, and its car leaves with it.
+        a.kill()
+        for g in (b, c):
+            g.poll("Alpha's car gone", lambda s: len(s["cars"]) == 2, 60)
+        if has_ride_screen:
+            before = remote_cars(c.dump())
+            drive(b, 3)
+            c.poll("Bravo's car moving after the master left", lambda s: moved(before, remote_cars(s)) > 3, 20)
+
+        # A late joiner sees everyone who is there.
+        d = Game(player, work, "delta", route("delta"))
+        games.append(d)
+        start_game(d, "Delta")
+        open_browser(d)
+        d.send("until room-0 60")
+        d.send("tap room-0")
+        d.poll("Bravo's and Charlie's cars", in_room(3))
+        for g in (b, c):
+            g.poll("Delta's car", in_room(3), 60)
+        if has_ride_screen:
+            d.poll("Bravo and Charlie on the players list", lambda s: {"Bravo", "Charlie", "Delta"} <= set(s["texts"]), 30)
+        d.send("wait 3")
+        d.send("shot " + os.path.join(work, "delta-late.png"))
+
+        # A second ride in the same run: Charlie leaves for the garage and comes back into the room.
+        if has_ride_screen:
+            c.send("tap pause")
+            c.send("until to-garage 10")
+            c.send("tap to-garage")
+            c.send("until online 60")
+            open_browser(c)
+            c.send("until room-0 60")
+            c.send("tap room-0")
+            c.poll("the room again, with Bravo's and Delta's cars", in_room(3))
+        print("three players: ok")
+        return 0
+    except (RuntimeError, AssertionError) as e:
+        print(f"three players: {e}")
+        for name in ("alpha", "bravo", "charlie", "delta", "relay"):
+            path = os.path.join(work, name + ".log")
+            if os.path.exists(path):
+                with open(path) as f:
+                    print(f"--- {name}\n" + f.read()[-2500:])
+        return 1
+    finally:
+        for g in games:
+            if g.proc.poll() is None:
+                g.kill()
+        relay.kill()
+        relay.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
