@@ -51,6 +51,8 @@ struct Heard {
 class DriftScoring : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The cases count points as raw drift angles, whatever factor the balance ships with.
+    RemoteConfiguration::TempGameBalanceSettings::Instance().driftPointsFactor = 1;
     world.SpawnDrivenCar();
     world.FreezeCar();
     engine::GameObject& screen = engine::CreateGameObject("Screen");

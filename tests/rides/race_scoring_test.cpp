@@ -83,6 +83,7 @@ TEST_F(RaceScoring, AStartBeginsFromNothingAndAStopScoresNoMore) {
 
 TEST(OlderDriftScoring, TheFactorStepsUpAfterTenSecondsOfDriftingAndBackDownAfterwards) {
   RideWorld world;
+  RemoteConfiguration::TempGameBalanceSettings::Instance().driftPointsFactor = 1;  // points as raw angle x speed
   world.SpawnDrivenCar();
   world.FreezeCar();
   auto& scorer = engine::CreateGameObject("Screen").AddComponent<DriftPointsCalculation>();

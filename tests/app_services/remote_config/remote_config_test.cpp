@@ -138,7 +138,7 @@ TEST_F(RemoteConfigTest, SlowDownOrRubbishStillFinishesWithTheAuthoredValues) {
     frames = 0;
     auto& stage = Start(c.url, c.timeoutMs);
     EXPECT_TRUE(stage.IsInitialized()) << c.what;
-    EXPECT_FLOAT_EQ(TempGameBalanceSettings::Instance().driftPointsFactor, 1) << c.what;
+    EXPECT_FLOAT_EQ(TempGameBalanceSettings::Instance().driftPointsFactor, 10) << c.what;  // the authored value
     EXPECT_FLOAT_EQ(VehiclePhysicsGroundMaterials::Instance()->frictions.at(0).forwardStiffness,
                     TempGameBalanceSettings::Instance().forwardStiffness)
         << c.what;
