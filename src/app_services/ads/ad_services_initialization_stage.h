@@ -14,7 +14,7 @@ class AdServicesInitializationStage : public Initialization::InitializationStage
  private:
   engine::Routine InitializeRoutine();
 
-  bool _internalSyncIsDone = false;  // kept with the stage's state; nothing reads it
+  [[maybe_unused]] bool _internalSyncIsDone = false;  // kept with the stage's state; nothing reads it
 };
 
 }  // namespace AdvertisingServices

@@ -14,7 +14,7 @@ MediationAdKind::MediationAdKind(pads::AdFormat format, engine::MainThreadQueue&
 
 bool MediationAdKind::IsLoadedNow() const { return pads::Sdk().IsLoaded(_format); }
 
-void MediationAdKind::ShowNow(AdCallback onClosed, AdCallback onIsNotLoaded, AdCallback onFailed) {
+void MediationAdKind::ShowNow(AdCallback onClosed, const AdCallback& onIsNotLoaded, AdCallback onFailed) {
   ResetEvents();
   if (pads::Sdk().IsLoaded(_format)) {
     OnClosed = std::move(onClosed);

@@ -22,7 +22,7 @@ class MediationAdKind : public platform::ads::AdListener, public std::enable_sha
   MediationAdKind(platform::ads::AdFormat format, engine::MainThreadQueue& mainThread);
 
   bool IsLoadedNow() const;
-  void ShowNow(AdCallback onClosed, AdCallback onIsNotLoaded, AdCallback onFailed);
+  void ShowNow(AdCallback onClosed, const AdCallback& onIsNotLoaded, AdCallback onFailed);
 
   // Service thread.
   void OnAdFailedToLoad(const std::string& error) override;
@@ -47,7 +47,7 @@ class MediationInterstitialImpl : public InterstitialAdTypeBase, public Mediatio
   explicit MediationInterstitialImpl(engine::MainThreadQueue& mainThread);
   bool IsLoaded() const override { return IsLoadedNow(); }
   void Show(AdCallback onClosed, AdCallback onIsNotLoaded, AdCallback onFailed) override {
-    ShowNow(std::move(onClosed), std::move(onIsNotLoaded), std::move(onFailed));
+    ShowNow(std::move(onClosed), onIsNotLoaded, std::move(onFailed));
   }
 };
 
@@ -56,7 +56,7 @@ class MediationNonSkippableImpl : public NonSkippableAdTypeBase, public Mediatio
   explicit MediationNonSkippableImpl(engine::MainThreadQueue& mainThread);
   bool IsLoaded() const override { return IsLoadedNow(); }
   void Show(AdCallback onClosed, AdCallback onIsNotLoaded, AdCallback onFailed) override {
-    ShowNow(std::move(onClosed), std::move(onIsNotLoaded), std::move(onFailed));
+    ShowNow(std::move(onClosed), onIsNotLoaded, std::move(onFailed));
   }
 };
 

@@ -39,7 +39,7 @@ class NotificationsManagement : public Initialization::InitializationStage {
  private:
   engine::Routine InitializeRoutine();
 
-  bool _internalSyncIsDone = false;  // kept with the stage's state; nothing reads it
+  [[maybe_unused]] bool _internalSyncIsDone = false;  // kept with the stage's state; nothing reads it
 };
 
 }  // namespace Notifications

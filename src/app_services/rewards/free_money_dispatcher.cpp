@@ -65,7 +65,8 @@ bool FreeMoneyDispatcher::FreeMoneyDistributionLimitIsReached() const {
   return GetRemainingTimeLimit() > 0 && DistributedFreeMoneyCount() >= freeMoneyDistributionLimit;
 }
 
-void FreeMoneyDispatcher::GiveFreeMoney(std::function<void()> onSuccessful, std::function<void()> onFailed) {
+void FreeMoneyDispatcher::GiveFreeMoney(const std::function<void()>& onSuccessful,
+                                        const std::function<void()>& onFailed) {
   if (FreeMoneyDistributionLimitIsReached()) {
     if (onFailed) onFailed();
     return;

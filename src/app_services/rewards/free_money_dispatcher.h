@@ -35,7 +35,7 @@ class FreeMoneyDispatcher {
   /// The pause is running and the count is at the limit.
   bool FreeMoneyDistributionLimitIsReached() const;
   /// Shows an ad and pays once it has closed; `onFailed` when no ad can be shown or the pause runs.
-  void GiveFreeMoney(std::function<void()> onSuccessful, std::function<void()> onFailed);
+  void GiveFreeMoney(const std::function<void()>& onSuccessful, const std::function<void()>& onFailed);
 
   ZARVO_JSON_FIELDS(FreeMoneyDispatcher, _notificationAppearanceData, timeLimitInSeconds, freeMoneyDistributionLimit,
                     freeMoneyAmount)

@@ -114,7 +114,7 @@ void GameSettings::SetScreenResolutionPercentage(std::int32_t percent) { ApplyRe
 
 void GameSettings::SetFrameRate(std::int32_t rate) { ApplyFrameRate(rate); }
 
-void GameSettings::SetInputType(std::shared_ptr<InputTypeIDBase> inputTypeID) {
+void GameSettings::SetInputType(const std::shared_ptr<InputTypeIDBase>& inputTypeID) {
   if (!inputTypeID) return;
   State()._inputTypeID = inputTypeID;
   State().OnInputTypeChanged.Raise(inputTypeID);

@@ -60,7 +60,7 @@ class GameSettings {
   static void SetGraphicsQuality(std::int32_t qualityIndex);
   static void SetScreenResolutionPercentage(std::int32_t percent);
   static void SetFrameRate(std::int32_t rate);
-  static void SetInputType(std::shared_ptr<InputTypeIDBase> inputTypeID);
+  static void SetInputType(const std::shared_ptr<InputTypeIDBase>& inputTypeID);
   static void SetUseSensitiveUIThrottlePedal(bool state);
   static void SetUseSensitiveUIBrakePedal(bool state);
   static void SetGamepadSupport(bool isSupported);

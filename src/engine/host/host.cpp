@@ -82,7 +82,7 @@ struct Host::Impl {
   }
 };
 
-Host::Host(HostOptions options) : _impl(new Impl) {
+Host::Host(const HostOptions& options) : _impl(new Impl) {
   // Touches are fingers of their own; the mouse must not echo them, nor they the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -32,7 +32,7 @@ using InputSink = std::function<void(const InputEvent&)>;
 class Host {
  public:
   /// Opens the window and its GL context. Throws HostError when there is no display or no OpenGL ES 3.0.
-  explicit Host(HostOptions options = {});
+  explicit Host(const HostOptions& options = {});
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
   ~Host();

@@ -31,7 +31,7 @@ inline constexpr std::size_t kMaxStateBlockBytes = 256;   // written by the auth
 inline constexpr std::size_t kMaxObjectsPerPlayer = 16;
 inline constexpr std::size_t kMaxObjectsPerSession = kMaxPlayersPerSession * kMaxObjectsPerPlayer;
 inline constexpr std::size_t kMaxListedSessions = 64;
-inline constexpr std::size_t kMaxPacketBytes = 64 * 1024;
+inline constexpr std::size_t kMaxPacketBytes = std::size_t{64} * 1024;
 
 enum class Channel : std::uint8_t { Reliable = 0, State = 1 };
 inline constexpr std::size_t kChannelCount = 2;

@@ -32,7 +32,7 @@ void ReleaseLibrary() {
 }
 
 // Per-connection bounds on what the library buffers for a peer that sends faster than it is read.
-constexpr std::size_t kMaxWaitingBytes = 1024 * 1024;
+constexpr std::size_t kMaxWaitingBytes = std::size_t{1024} * 1024;
 // A server's socket takes every client's packets: room for a few ticks of a thousand players, so that a moment
 // without the processor loses none of them. The system may grant less.
 constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;

@@ -437,6 +437,7 @@ void PhysicsWorld::RebuildBody(Body& body) {
     btScalar total = 0;
     for (btScalar v : volumes) total += v;
     std::vector<btScalar> masses;
+    masses.reserve(volumes.size());
     for (btScalar v : volumes) masses.push_back(mass * v / total);
     compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
   }

@@ -125,6 +125,7 @@ void MeshBuilder::Revolve(int subMesh, const std::vector<Vector2>& profile, int 
   for (int s = 0; s <= segments; ++s) {
     const float angle = 2 * kPi * static_cast<float>(s % segments) / static_cast<float>(segments);
     std::vector<Vector3> row;
+    row.reserve(profile.size());
     for (const Vector2& p : profile) {
       row.push_back(Vector3(transform * Vector4(p.x, p.y * std::cos(angle), p.y * std::sin(angle), 1)));
     }

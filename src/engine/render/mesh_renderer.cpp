@@ -48,7 +48,7 @@ void MeshRenderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials
 
 Bounds MeshRenderer::bounds() const {
   const auto* filter = GetComponent<MeshFilter>();
-  if (!filter || !filter->sharedMesh()) return Bounds(transform().position(), Vector3{0});
+  if (!filter || !filter->sharedMesh()) return Bounds{transform().position(), Vector3{0}};
   return WorldBounds(filter->sharedMesh()->bounds(), transform().localToWorldMatrix());
 }
 

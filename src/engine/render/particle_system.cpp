@@ -97,10 +97,10 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 Bounds ParticleSystem::bounds() const {
-  if (_particles.empty()) return Bounds(transform().position(), Vector3{0});
+  if (_particles.empty()) return Bounds{transform().position(), Vector3{0}};
   const bool world = simulationSpace == ParticleSimulationSpace::World;
   const Matrix4 toWorld = world ? Matrix4(1) : transform().localToWorldMatrix();
-  Bounds b(Vector3(toWorld * Vector4(_particles.front().position, 1)), Vector3{0});
+  Bounds b{Vector3(toWorld * Vector4(_particles.front().position, 1)), Vector3{0}};
   float largest = 0;
   for (const Particle& p : _particles) {
     b.Encapsulate(Vector3(toWorld * Vector4(p.position, 1)));

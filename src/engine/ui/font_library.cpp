@@ -68,7 +68,8 @@ FontLibrary& FontLibrary::Get() {
   return *holder.library;
 }
 
-FontLibrary::FontLibrary() : _impl(std::make_unique<Impl>()), _atlas(kAtlasSize * kAtlasSize, 0) {
+FontLibrary::FontLibrary()
+    : _impl(std::make_unique<Impl>()), _atlas(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0) {
   if (FT_Init_FreeType(&_impl->ft) != 0) {
     _impl->ft = nullptr;
     Log::Error("FreeType did not start; texts will be empty");
@@ -124,8 +125,8 @@ const GlyphInfo& FontLibrary::Glyph(FontStyle style, int pixelSize, char32_t cod
         Place(info.width, info.height, x, y);
       }
       for (int row = 0; row < info.height; ++row) {
-        const std::uint8_t* src = bm.buffer + row * bm.pitch;
-        std::copy(src, src + info.width, _atlas.begin() + (y + row) * kAtlasSize + x);
+        const std::uint8_t* src = bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch;
+        std::copy(src, src + info.width, _atlas.begin() + static_cast<std::ptrdiff_t>(y + row) * kAtlasSize + x);
       }
       ++_atlasVersion;
       const float s = 1.0F / kAtlasSize;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void InputField::SetText(std::string text) {
+void InputField::SetText(const std::string& text) {
   std::u32string cps = DecodeUtf8(text);
   // Control characters never belong in a one-line field.
   std::erase_if(cps, [](char32_t c) { return c < 0x20 || c == 0x7F; });

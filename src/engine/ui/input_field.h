@@ -22,7 +22,7 @@ class InputField : public Selectable {
 
   const std::string& text() const { return _text; }
   /// Replaces the text (cut to maxLength); raises onValueChanged when it changes.
-  void SetText(std::string text);
+  void SetText(const std::string& text);
   bool isFocused() const;
   std::string label() const override { return _text; }
 

@@ -118,7 +118,7 @@ void Player::ResolveCarEntityInstance() {
       CarEntityDataConvertor::ConvertToLocal(_state.CarTuningDataset, car.replaceableCarPhysicsConfig);
   engine::Ref<Player> self = this;
   cars.CreateInstanceWithLayering(car, dataset, spawn.position, spawn.Rotation(), kSettlingLayer, kCarLayer,
-                                  [self](OnlineCar copy) {
+                                  [self](const OnlineCar& copy) {
                                     if (Player* player = self.get(); player && !player->_despawnedHere) {
                                       player->OnRemoteCarReady(copy);
                                     } else if (copy.gameObject) {
@@ -128,7 +128,7 @@ void Player::ResolveCarEntityInstance() {
                                   });
 }
 
-void Player::OnRemoteCarReady(OnlineCar car) {
+void Player::OnRemoteCarReady(const OnlineCar& car) {
   currentCarEntityReader = car;
   currentVehicle = car.carPhysics;
   if (!car.IsAlive()) return;

@@ -56,7 +56,7 @@ class Player : public NetworkBehaviour {
   void SetPlayerName(const FixedString64& value);
   void RequireSpawned(const char* property) const;
   void Publish();
-  void OnRemoteCarReady(OnlineCar car);
+  void OnRemoteCarReady(const OnlineCar& car);
   engine::Routine DespawnWhenAuthorityHeld();
 
   engine::Ref<NetworkedObject> m_rootNetworkedObject;

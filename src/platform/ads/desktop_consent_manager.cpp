@@ -15,8 +15,8 @@ constexpr std::chrono::milliseconds kServiceDelay{100};
 
 class DesktopConsentForm : public ConsentForm {
  public:
-  DesktopConsentForm(std::weak_ptr<DesktopConsentManager> manager, std::shared_ptr<ConsentFormListener> listener)
-      : _manager(std::move(manager)), _listener(std::move(listener)) {}
+  DesktopConsentForm(std::weak_ptr<DesktopConsentManager> manager, const std::shared_ptr<ConsentFormListener>& listener)
+      : _manager(std::move(manager)), _listener(listener) {}
 
   void Load() override {
     auto manager = _manager.lock();
@@ -97,7 +97,7 @@ bool DesktopConsentManager::ShouldShowConsentDialog() const {
 }
 
 std::shared_ptr<ConsentForm> DesktopConsentManager::CreateForm(std::shared_ptr<ConsentFormListener> listener) {
-  return std::make_shared<DesktopConsentForm>(weak_from_this(), std::move(listener));
+  return std::make_shared<DesktopConsentForm>(weak_from_this(), listener);
 }
 
 Consent DesktopConsentManager::CurrentConsent() const {
@@ -105,7 +105,7 @@ Consent DesktopConsentManager::CurrentConsent() const {
   return _consent;
 }
 
-void DesktopConsentManager::Answer(bool personalised, std::shared_ptr<ConsentFormListener> listener) {
+void DesktopConsentManager::Answer(bool personalised, const std::shared_ptr<ConsentFormListener>& listener) {
   const Consent answer{true, personalised};
   {
     std::lock_guard lock(_mutex);

@@ -23,7 +23,7 @@ class DesktopConsentManager : public ConsentManager, public std::enable_shared_f
   Consent CurrentConsent() const override;
 
   /// The form's answer (main thread): kept, then the form's listener hears that it closed.
-  void Answer(bool personalised, std::shared_ptr<ConsentFormListener> listener);
+  void Answer(bool personalised, const std::shared_ptr<ConsentFormListener>& listener);
 
   /// Runs on the service's thread after `delay`.
   void Later(std::function<void()> action, std::chrono::milliseconds delay = std::chrono::milliseconds(0));

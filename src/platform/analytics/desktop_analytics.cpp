@@ -70,7 +70,7 @@ void DesktopAnalytics::RecordEvent(const std::string& name, const Parameters& pa
   nlohmann::json line = Header(name, _environment);
   nlohmann::json params = nlohmann::json::object();
   for (const auto& [key, value] : parameters) {
-    std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+    std::visit([&params, &field = key](const auto& v) { params[field] = v; }, value);
   }
   line["parameters"] = std::move(params);
   Append(line.dump());

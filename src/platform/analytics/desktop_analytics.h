@@ -12,7 +12,7 @@ namespace platform::analytics {
 
 class DesktopAnalytics : public AnalyticsService {
  public:
-  static constexpr std::uintmax_t kDefaultMaxBytes = 512 * 1024;
+  static constexpr std::uintmax_t kDefaultMaxBytes = std::uintmax_t{512} * 1024;
 
   DesktopAnalytics(std::filesystem::path file, engine::MainThreadQueue& mainThread,
                    std::uintmax_t maxBytes = kDefaultMaxBytes);

@@ -119,7 +119,7 @@ void Shape(PlaceBuild& p) {
       const float x = corner.x + cell * static_cast<float>(i), z = corner.z + cell * static_cast<float>(k);
       float h = NaturalHeight(x, z);
       float d = 0, roadY = 0;
-      const auto at = static_cast<std::size_t>(k * kResolution + i);
+      const auto at = static_cast<std::size_t>(k) * kResolution + i;
       if (index.Nearest(x, z, kShelf + kBlend, d, roadY)) {
         const float shelf = roadY - kShelfDepth;
         h = shelf + (h - shelf) * Smooth((d - kShelf) / kBlend);
@@ -136,7 +136,7 @@ void Shape(PlaceBuild& p) {
   std::vector<float> weights(static_cast<std::size_t>(splat * splat * kLayers), 0);
   for (int k = 0; k < splat; ++k) {
     for (int i = 0; i < splat; ++i) {
-      const auto at = static_cast<std::size_t>(k * kResolution + i);
+      const auto at = static_cast<std::size_t>(k) * kResolution + i;
       const float h00 = heights[at] * kHeightRange, h10 = heights[at + 1] * kHeightRange;
       const float h01 = heights[at + kResolution] * kHeightRange;
       const float slope = std::hypot(h10 - h00, h01 - h00) / cell;
@@ -148,7 +148,7 @@ void Shape(PlaceBuild& p) {
       w[kRock] = std::min(1.0F - gravel, rock);
       w[kGrass] = std::max(0.0F, 1 - w[kGravel] - w[kRock]);
       for (int l = 0; l < kLayers; ++l) {
-        weights[static_cast<std::size_t>((k * splat + i) * kLayers + l)] = w[l];
+        weights[(static_cast<std::size_t>(k) * splat + i) * kLayers + l] = w[l];
       }
     }
   }
@@ -160,7 +160,7 @@ float SampleHeight(const engine::TerrainData& data, int i, int k) {
   const int res = data.heightmapResolution;
   i = std::clamp(i, 0, res - 1);
   k = std::clamp(k, 0, res - 1);
-  return data.heights[static_cast<std::size_t>(k * res + i)] * data.size.y;
+  return data.heights[static_cast<std::size_t>(k) * res + i] * data.size.y;
 }
 
 /// One square of the ground drawn every `step` samples, in world axes, uvs over the whole terrain for its splat map.

@@ -18,14 +18,14 @@ std::uint32_t Hash(int x, int y) {
 
 float Random01(int x, int y) { return static_cast<float>(Hash(x, y) & 0xFFFFFF) / static_cast<float>(0xFFFFFF); }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(engine::Clamp01(v) * 255.0F + 0.5F); }
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(engine::Clamp01(v) * 255.0F)); }
 
 struct Canvas {
   int width, height;
   std::vector<std::uint8_t> pixels;
   Canvas(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w * h * 4), 255) {}
   void Set(int x, int y, const engine::Color& c) {
-    const auto i = static_cast<std::size_t>((y * width + x) * 4);
+    const auto i = (static_cast<std::size_t>(y) * width + x) * 4;
     pixels[i] = Byte(c.r);
     pixels[i + 1] = Byte(c.g);
     pixels[i + 2] = Byte(c.b);

@@ -16,7 +16,7 @@ using UserProfile::LocalUserRuntimeProfile;
 
 void CarControlUI::Start() {
   LocalUserRuntimeProfile::OnDrivenCarChanged().Add(*this, [this](auto* reader) { OnCarChanged(reader); });
-  GameSettings::OnInputTypeChanged().Add(*this, [this](auto id) { OnInputTypeChanged(std::move(id)); });
+  GameSettings::OnInputTypeChanged().Add(*this, [this](const auto& id) { OnInputTypeChanged(id); });
   GameSettings::OnUseSensitiveUIThrottlePedal().Add(*this, [this](bool on) { OnThrottleTypeChanged(on); });
   GameSettings::OnUseSensitiveUIBrakePedal().Add(*this, [this](bool on) { OnBrakeTypeChanged(on); });
   GameSettings::OnUseAutomaticGearboxChanged().Add(*this, [this](bool on) { OnUseAutomaticGearboxChanged(on); });
@@ -67,7 +67,7 @@ void CarControlUI::OnBrakeTypeChanged(bool state) {
   if (sensitiveBrake && sensitiveBrake->pedalGO) sensitiveBrake->pedalGO->SetActive(state);
 }
 
-void CarControlUI::OnInputTypeChanged(std::shared_ptr<Settings::InputTypeIDBase> id) {
+void CarControlUI::OnInputTypeChanged(const std::shared_ptr<Settings::InputTypeIDBase>& id) {
   ProcessGamepadSupportUI(GameSettings::GetGamepadSupport());
   if (!id) return;
   switch (id->Kind()) {

@@ -56,7 +56,7 @@ class CarControlUI : public engine::Component, public Gameplay::Sessions::ICarCo
   virtual void OnCarChanged(Car::Management::CarEntityReader* reader);
   virtual void OnThrottleTypeChanged(bool state);
   virtual void OnBrakeTypeChanged(bool state);
-  virtual void OnInputTypeChanged(std::shared_ptr<Settings::InputTypeIDBase> id);
+  virtual void OnInputTypeChanged(const std::shared_ptr<Settings::InputTypeIDBase>& id);
   virtual void OnUseAutomaticGearboxChanged(bool isAutomatic);
   void ProcessGamepadSupportUI(bool isSupported);
 

@@ -3,12 +3,9 @@
 /// opening animations. Content fillers build such buttons at run time through the Add* operations.
 #include <vector>
 
+#include "app_services/ui_shared/simple_animation_controller.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-
-namespace UIShared {
-class SimpleAnimationController;
-}
 
 namespace Widgets {
 

@@ -10,7 +10,7 @@ namespace {
 
 /// "{i}" for a full group, "0{i}" or "00{i}" for one that needs zeros in front to fill three digits.
 std::string Group(int index, float value) {
-  const std::string slot = "{" + std::to_string(index) + "}";
+  std::string slot = "{" + std::to_string(index) + "}";
   if (value >= 100) return slot;
   if (value >= 10) return "0" + slot;
   return "00" + slot;
