@@ -156,7 +156,7 @@ TEST_F(BoostersScreenTest, EachOfferTakesItsBoosterForTenMinutesAfterTheVideoAnd
   EXPECT_EQ(Badge(), "4");
 
   struct Case {
-    void (AvailableBoostersDisplay_UI::*offer)();
+    void (*offer)(AvailableBoostersDisplay_UI&);
     Gameplay::Boosters::SimpleBoosterImpl& (*booster)();
     Card* card;
     float factor;
@@ -164,18 +164,18 @@ TEST_F(BoostersScreenTest, EachOfferTakesItsBoosterForTenMinutesAfterTheVideoAnd
     const char* impression;  // the analytics record of the taking
   };
   const Case cases[] = {
-      {&AvailableBoostersDisplay_UI::TryGetMoneyBooster, &AvailableBoosters::MoneyBooster, &money, 2, "3",
+      {[](AvailableBoostersDisplay_UI& d) { d.TryGetMoneyBooster(); }, &AvailableBoosters::MoneyBooster, &money, 2, "3",
        "increasedEarningsBooster"},
-      {&AvailableBoostersDisplay_UI::TryGetEnginePowerBooster, &AvailableBoosters::EnginePowerBooster, &enginePower,
-       1.2F, "2", "increasedEnginePowerBooster"},
-      {&AvailableBoostersDisplay_UI::TryGetDriftControlBooster, &AvailableBoosters::DriftControlBooster, &driftControl,
-       1.15F, "1", "increasedDriftControlBooster"},
-      {&AvailableBoostersDisplay_UI::TryGetNoCollisionDetectionBooster, &AvailableBoosters::NoCollisionDetectionBooster,
-       &noCollision, 1.15F, "hidden", "increasedDriftControlBooster"},
+      {[](AvailableBoostersDisplay_UI& d) { d.TryGetEnginePowerBooster(); }, &AvailableBoosters::EnginePowerBooster,
+       &enginePower, 1.2F, "2", "increasedEnginePowerBooster"},
+      {[](AvailableBoostersDisplay_UI& d) { d.TryGetDriftControlBooster(); }, &AvailableBoosters::DriftControlBooster,
+       &driftControl, 1.15F, "1", "increasedDriftControlBooster"},
+      {[](AvailableBoostersDisplay_UI& d) { d.TryGetNoCollisionDetectionBooster(); },
+       &AvailableBoosters::NoCollisionDetectionBooster, &noCollision, 1.15F, "hidden", "increasedDriftControlBooster"},
   };
   for (const Case& c : cases) {
     const int shows = ads->shows;
-    (display->*c.offer)();
+    c.offer(*display);
     EXPECT_EQ(ads->shows, shows + 1) << "one video per offer";
     EXPECT_FALSE(c.booster().IsActive()) << "nothing before the video ends";
     Watch();
@@ -189,7 +189,7 @@ TEST_F(BoostersScreenTest, EachOfferTakesItsBoosterForTenMinutesAfterTheVideoAnd
     EXPECT_EQ(analytics->impressions.back(), c.impression);
 
     // A second press on the active card shows no video and changes nothing.
-    (display->*c.offer)();
+    c.offer(*display);
     EXPECT_EQ(ads->shows, shows + 1);
   }
 }
