@@ -175,7 +175,7 @@ void BuildUpgradesScreen(GarageContext& garage) {
 
 namespace {
 
-struct SliderSpec {
+struct SliderLook {
   const char* name;
   const char* label;
   float minValue, maxValue;
@@ -183,9 +183,9 @@ struct SliderSpec {
 };
 
 template <class Adjustment>
-Adjustment& BuildSlider(engine::Transform& parent, const SliderSpec& spec, float width) {
+Adjustment& BuildSlider(engine::Transform& parent, const SliderLook& look, float width) {
   engine::Slider& slider =
-      kit::MakeSlider(parent, spec.name, spec.label, spec.minValue, spec.maxValue, spec.wholeNumbers, {width, 96});
+      kit::MakeSlider(parent, look.name, look.label, look.minValue, look.maxValue, look.wholeNumbers, {width, 96});
   engine::Text* value = nullptr;
   for (engine::Text* text : slider.GetComponentsInChildren<engine::Text>(true)) {
     if (text->gameObject().name() == "Value") value = text;

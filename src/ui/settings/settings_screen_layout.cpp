@@ -290,20 +290,20 @@ engine::GameObject& BuildSettingsScreen(engine::Transform& area) {
   row.expandChildren = true;
   row.controlChildCrossSize = true;
 
-  struct PageSpec {
+  struct PageEntry {
     const char* tab;
     const char* label;
     void (*build)(engine::Transform&);
   };
-  const std::array<PageSpec, 4> specs{{{"settings-tab-graphics", "GRAPHICS", BuildGraphicsPage},
-                                       {"settings-tab-steering", "STEERING", BuildSteeringPage},
-                                       {"settings-tab-driving", "DRIVING", BuildDrivingPage},
-                                       {"settings-tab-more", "MORE", BuildMorePage}}};
+  const std::array<PageEntry, 4> entries{{{"settings-tab-graphics", "GRAPHICS", BuildGraphicsPage},
+                                          {"settings-tab-steering", "STEERING", BuildSteeringPage},
+                                          {"settings-tab-driving", "DRIVING", BuildDrivingPage},
+                                          {"settings-tab-more", "MORE", BuildMorePage}}};
   auto& pages = panel.gameObject().AddComponent<SettingsPages>();
-  for (const PageSpec& spec : specs) {
-    engine::RectTransform& page = Page(panel.transform(), std::string(spec.tab) + "-page");
-    spec.build(page.transform());
-    engine::Button& tab = kit::MakeButton(tabs.transform(), spec.tab, spec.label, "", false, {200, 96});
+  for (const PageEntry& entry : entries) {
+    engine::RectTransform& page = Page(panel.transform(), std::string(entry.tab) + "-page");
+    entry.build(page.transform());
+    engine::Button& tab = kit::MakeButton(tabs.transform(), entry.tab, entry.label, "", false, {200, 96});
     pages.Add(tab, page.gameObject());
   }
   pages.Select(0);
