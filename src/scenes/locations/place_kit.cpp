@@ -44,8 +44,7 @@ constexpr float kRoadEndTolerance = 1.5F;  // m: a road end this close to a yard
 
 }  // namespace
 
-void ApplyLook(engine::Scene& scene, const PlaceLook& look) {
-  engine::RenderSettings& rs = engine::RenderSettings::Of(scene);
+void ApplySkyAndFog(engine::RenderSettings& rs, const PlaceLook& look) {
   rs.skyTop = look.skyTop;
   rs.skyHorizon = look.skyHorizon;
   rs.skyGround = look.skyGround;
@@ -58,6 +57,10 @@ void ApplyLook(engine::Scene& scene, const PlaceLook& look) {
   rs.fogColor = look.fogColor;
   rs.fogStartDistance = look.fogStartDistance;
   rs.fogEndDistance = look.fogEndDistance;
+}
+
+void ApplyLook(engine::Scene& scene, const PlaceLook& look) {
+  ApplySkyAndFog(engine::RenderSettings::Of(scene), look);
   engine::GameObject& sun = scene.CreateGameObject("Sun");
   sun.transform().SetRotation(engine::Euler(look.sunPitch, look.sunYaw, 0));
   auto& light = sun.AddComponent<engine::Light>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene/scene.h"
 #include "scenes/locations/location_description.h"
 #include "scenes/locations/place_builder.h"
@@ -27,6 +28,8 @@ struct PlaceSurfaces {
   int rock = -1;     // distant landforms, drawn far
 };
 
+/// The place's sky, ambient light and fog, written into `rs`.
+void ApplySkyAndFog(engine::RenderSettings& rs, const PlaceLook& look);
 /// Sets the scene's sky, ambient light and fog and adds its sun.
 void ApplyLook(engine::Scene& scene, const PlaceLook& look);
 /// The common layers in `builder`, painted with the place's palette.

@@ -34,19 +34,7 @@ const char* SceneOfPicture(const std::string& picture) {
 }
 
 void LightAsThePlace(engine::PictureStage& stage, const PlaceLook& look) {
-  engine::RenderSettings& rs = stage.settings;
-  rs.skyTop = look.skyTop;
-  rs.skyHorizon = look.skyHorizon;
-  rs.skyGround = look.skyGround;
-  rs.sunDiscColor = look.sunDiscColor;
-  rs.sunDiscSize = look.sunDiscSize;
-  rs.ambientSky = look.ambientSky;
-  rs.ambientGround = look.ambientGround;
-  rs.ambientIntensity = look.ambientIntensity;
-  rs.fog = true;
-  rs.fogColor = look.fogColor;
-  rs.fogStartDistance = look.fogStartDistance;
-  rs.fogEndDistance = look.fogEndDistance;
+  ApplySkyAndFog(stage.settings, look);
   stage.SetSun(look.sunPitch, look.sunYaw, look.sunColor, look.sunIntensity, look.shadowStrength);
 }
 
