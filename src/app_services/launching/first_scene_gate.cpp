@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_animator.h"
+#include "platform/network/reachability.h"
 
 namespace Launching {
 
@@ -81,6 +82,7 @@ void AppLauncherResolver::Start() {
   if (adConsentAgreement) {
     adConsentAgreement->OnConsentIsResolved.Add(*this, [this] { ProcessReceivedAdConsentAgreement(); });
   }
+  platform::ReachabilityNotifier::Start();
   if (PersonalData::PersonalUserInfo::PersonalUserDataIsObtained() &&
       PersonalData::UserConsentStates::GetPrivacyPolicyAndTermsAndConditionsConsent()) {
     if (adConsentAgreementObject) adConsentAgreementObject->SetActive(true);

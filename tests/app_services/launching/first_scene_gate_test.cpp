@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_animator.h"
+#include "platform/network/reachability.h"
 #include "support/service_helpers.h"
 
 namespace {
@@ -52,6 +53,7 @@ TEST_F(GateTest, StoredDataSkipsTheFormAndLoadsOnceTheAdConsentResolves) {
     PersonalData::UserConsentStates::SetPrivacyPolicyAndTermsAndConditionsConsent(true);
   }
   Start();
+  EXPECT_TRUE(platform::ReachabilityNotifier::running()) << "the gate switches the network notifier on";
   EXPECT_FALSE(gate->requiredUserDataCollectionObject->activeSelf());
   EXPECT_TRUE(gate->animator->currentStateName().empty()) << "neither In nor Out plays";
   EXPECT_TRUE(gate->adConsentAgreementObject->activeSelf());
