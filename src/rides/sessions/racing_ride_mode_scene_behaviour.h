@@ -1,34 +1,22 @@
 #pragma once
 /// The racing session controller: a timed ride scored by speed on the road; when the timer runs out the points are
 /// converted, the money booster applied and the credits paid.
-#include "app_services/timers/simple_timer_ui.h"
 #include "rides/modes/ride_mode_launching_data.h"
 #include "rides/scoring/race_points_calculation.h"
-#include "rides/sessions/ride_mode_scene_behaviour_base.h"
+#include "rides/sessions/timed_ride_mode_scene_behaviour.h"
 
 namespace Gameplay::Sessions {
 
-class RacingRideModeSceneBehaviour : public RideModeSceneBehaviourBase<RideModes::RacingRideModeLaunchingData> {
+class RacingRideModeSceneBehaviour
+    : public TimedRideModeSceneBehaviour<RideModes::RacingRideModeLaunchingData, Scoring::RacePointsCalculation> {
  public:
-  engine::Ref<Timers::SimpleTimer_UI> simpleTimerUI;
   engine::Ref<Scoring::RacePointsCalculation> racePointsCalculation;
-  engine::Ref<IBaseEndSessionUI> endSessionInfo;
-  engine::Ref<engine::GameObject> mainInteractionPanel;
-  engine::Ref<engine::GameObject> pausePanel;
-  engine::Ref<engine::GameObject> endSessionPanel;
 
-  void StartSession() override;
-  /// Starts again where the car stands: no relocation, no booster.
-  void StartSessionWithoutRelocation();
-  void SessionSuccessfulFinished() override;
-  void ForceEndSession() override;
-  void PauseSession() override;
-  void ResumeSession() override;
-  void RestartSession() override;
-
- private:
-  void StartTimer();
-  void StopTimer();
+ protected:
+  Scoring::RacePointsCalculation* PointsScorer() override { return racePointsCalculation.get(); }
+  float SessionDuration() const override { return gameBalanceSettings->racingRideModeSessionDurationTime; }
+  Scoring::SessionEarnings Earnings() override;
+  void LogFinish() override;
 };
 
 }  // namespace Gameplay::Sessions
