@@ -6,6 +6,7 @@
 #include "app_services/launching/country_check.h"
 #include "app_services/profile/local_user_runtime_profile.h"
 #include "app_services/settings/game_settings.h"
+#include "cars/configuring/car_entity_reader.h"
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
@@ -52,7 +53,7 @@ void tested_scritp::Awake() { engine::DontDestroyOnLoad(transform().root().gameO
 
 void tested_scritp::Action1() {
   UserProfile::LocalUserRuntimeProfile::SetSelectedCarEntity(carEntity);
-  // DRIVEN-CAR: needs the car handle's definition
+  UserProfile::LocalUserRuntimeProfile::SetDrivenCar(drivenCar);
 }
 
 void tested_scritp::Gamepad() { Settings::GameSettings::SetGamepadSupport(true); }

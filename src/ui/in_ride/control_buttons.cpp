@@ -14,6 +14,10 @@ void ButtonPress::Update() {
   mainShadow->color = engine::Lerp(mainShadow->color, target, k);
 }
 
+void UISensitivePedal::OnEnable() {
+  if (slider) slider->SetValue(0);
+}
+
 void UISensitivePedal::OnPointerUp(const engine::PointerEventData& /*e*/) {
   if (isActiveAndEnabled() && slider) slider->SetValue(0);
 }

@@ -33,6 +33,10 @@ class UISensitivePedal : public engine::Component, public engine::PointerHandler
   engine::Ref<engine::Slider> slider;  // 0..1, the pedal value
 
   void OnPointerUp(const engine::PointerEventData& e) override;
+
+ protected:
+  /// A pedal that comes back into view starts released: its finger may have lifted while it was hidden.
+  void OnEnable() override;
 };
 
 class SensitivePedalAreaExpander : public engine::Component, public engine::PointerHandler {

@@ -4,7 +4,11 @@
 #include <memory>
 #include <thread>
 
+#include "app_services/profile/local_user_runtime_profile.h"
 #include "app_services/settings/game_settings.h"
+#include "app_services/storage/available_storages.h"
+#include "cars/configuring/car_entity_reader.h"
+#include "cars/model/car_entities_holder.h"
 #include "engine/core/log.h"
 #include "support/service_helpers.h"
 #include "ui/dev/tested_scritp.h"
@@ -81,6 +85,27 @@ TEST(DevBenchLocalTest, GamepadAndRenderButtonsDoWhatTheySay) {
   EXPECT_TRUE(Settings::GameSettings::GetGamepadSupport());
   EXPECT_EQ(raised, 1);
   EXPECT_TRUE(bench.gameObject().scene() == &app.scenes().persistentScene()) << "it survives scene loads";
+}
+
+TEST(DevBenchLocalTest, TheCarButtonSelectsItsCarAndDrivesItsInstance) {
+  testing_support::TempDir dir;
+  engine::Application app(testing_support::TestOptions(dir.path()));
+  auto& bench = engine::CreateGameObject("Bench").AddComponent<tested_scritp>();
+  const auto& gt = Car::Management::CarEntitiesHolder::Instance().GetCarEntity("aurelle-gt");
+  auto& reader = engine::CreateGameObject("Car").AddComponent<Car::Management::CarEntityReader>();
+  bench.carEntity = &gt;
+  bench.drivenCar = &reader;
+  std::vector<Car::Management::CarEntityReader*> heard;
+  engine::Lifetime listener;
+  UserProfile::LocalUserRuntimeProfile::OnDrivenCarChanged().Add(listener, [&](auto* car) { heard.push_back(car); });
+
+  bench.Action1();
+
+  EXPECT_EQ(UserProfile::LocalUserRuntimeProfile::SelectedCarEntity(), &gt);
+  EXPECT_EQ(StorageServices::AvailableStorages::MainStorageService().GetString("LastSelectedCarEntityID"),
+            "aurelle-gt");
+  EXPECT_EQ(UserProfile::LocalUserRuntimeProfile::DrivenCar(), &reader);
+  EXPECT_EQ(heard, std::vector<Car::Management::CarEntityReader*>{&reader});
 }
 
 }  // namespace

@@ -112,6 +112,11 @@ TEST_F(Controls, TheAnalogPedalTakesOverFromAHeldButtonAndResetLeavesIt) {
   pedal.OnPointerUp({});
   Step();
   EXPECT_FLOAT_EQ(inputs().ThrottleInput(), 0) << "a lifted pedal springs back";
+
+  pedal.slider->SetValue(0.7F);
+  GameSettings::SetUseSensitiveUIThrottlePedal(false);
+  GameSettings::SetUseSensitiveUIThrottlePedal(true);
+  EXPECT_FLOAT_EQ(pedal.slider->value(), 0) << "a pedal shown again starts released";
 }
 
 TEST_F(Controls, GamepadSupportSwapsThePanelsAndStopsWritingAtOnce) {
