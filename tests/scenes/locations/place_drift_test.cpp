@@ -38,6 +38,8 @@ struct DriftLaunch {
 
 /// The drift launches of the location catalogue and the online free drift's spawns, read from content.
 std::vector<DriftLaunch> DriftLaunches() {
+  testing_support::TempDir dir;
+  engine::Application app(testing_support::TestOptions(dir.path()));
   std::vector<DriftLaunch> launches;
   const RideModes::DriftRideMode drift;
   for (RideModes::LocationInfo* location : RideModes::LocationsInfoHolder::Instance().GetAllLocationsInfos()) {
