@@ -22,7 +22,7 @@ void DriftDriver::Drive(VehiclePhysics& car, float dt) {
   const float slip = BodySlip(car);
   switch (_phase) {
     case Phase::Tidy:
-      Tidy(car);
+      Tidy(car, slip);
       break;
     case Phase::Flick:
       Flick(car);
@@ -36,10 +36,9 @@ void DriftDriver::Drive(VehiclePhysics& car, float dt) {
   }
 }
 
-void DriftDriver::Tidy(VehiclePhysics& car) {
+void DriftDriver::Tidy(VehiclePhysics& car, float slip) {
   const float speed = car.speed / 3.6F;  // m/s
   // The wheels along the travel plus the way to the line: a car still sliding is caught as it is steered.
-  const float slip = BodySlip(car);
   const float travel = AimAt(car, _lap, _along, std::max(9.0F, speed * 0.6F)) - slip;
   car.inputs.SetSteerInput(std::clamp((slip + 0.8F * travel) / std::max(car.steerAngle, 1.0F), -1.0F, 1.0F));
   // Slower for a tight bend, so that the slide into it stays on the road.

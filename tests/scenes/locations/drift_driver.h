@@ -4,11 +4,12 @@
 
 namespace places_testing {
 
-/// On a straight it keeps the car tidy at a drifting pace. Before a bend it flicks: a short steer away from the
-/// bend, then full lock into it with a pull of the handbrake, so the tail swings out even where the bend alone would
-/// not break the grip. In the slide it keeps the throttle on and countersteers by the body's slip, the front wheels
-/// pointing a little inside the way the car travels so the nose comes back to the line, and lets go when the bend
-/// ends or the slide grows too big to hold.
+/// On a straight it keeps the car tidy at a drifting pace, slower before a tight bend. Before a bend it flicks: a
+/// short steer away from the bend, then most of the lock into it with a pull of the handbrake that lasts only until
+/// the tail goes, so the tail swings out even where the bend alone would not break the grip. In the slide it
+/// countersteers by the body's slip, the front wheels pointing a little inside the way the car travels so the nose
+/// comes back to the line and further in while the slide is small, with the throttle on until the slide is as big
+/// as wanted. It lets go when the bend ends, the car runs wide or the slide grows too big to hold.
 class DriftDriver {
  public:
   /// Drives round `lap` on a road whose barriers stand `halfWidth` m either side of it, from `along` m.
@@ -24,7 +25,7 @@ class DriftDriver {
   static constexpr float kPace = 95;          // km/h on a straight
   static constexpr float kBendAhead = 7;      // degrees the line turns over the coming stretch that make a bend
   static constexpr float kFlickTime = 0.25F;  // s steering away
-  static constexpr float kEntryTime = 0.5F;   // s at full lock, the first part of it with the handbrake
+  static constexpr float kEntryTime = 0.5F;   // s turned in at most, the first part of it with the handbrake
   static constexpr float kHandbrakeTime = 0.4F;
   static constexpr float kWantedSlip = 28;  // degrees the body slides at in a held drift
   static constexpr float kLostSlip = 45;    // degrees past which the slide is given up
@@ -32,7 +33,7 @@ class DriftDriver {
  private:
   enum class Phase { Tidy, Flick, Entry, Hold };
 
-  void Tidy(VehiclePhysics& car);
+  void Tidy(VehiclePhysics& car, float slip);
   void Flick(VehiclePhysics& car);
   void Entry(VehiclePhysics& car, float slip);
   void Hold(VehiclePhysics& car, float slip);
