@@ -1,11 +1,14 @@
 // Every car, stock and with every part at its last level, on the drift preset: a held slide that scores without
-// spinning; and the fastest car passes 300 km/h.
+// spinning; and the fastest car passes 300 km/h, on flat ground and on the desert route's long straight.
 #include <gtest/gtest.h>
 
 #include "car_fixture.h"
 #include "cars/model/car_entities_holder.h"
 #include "cars/model/tuning_components_holder.h"
+#include "place_fixture.h"
 #include "scenes/cars/car_look.h"
+#include "scenes/locations/places.h"
+#include "scenes/locations/road_builder.h"
 
 namespace {
 
@@ -77,6 +80,50 @@ TEST(CarHandling, TheFastestCarPasses300) {
   world.AccelerateTo(car, 300, 90);
   std::printf("vyrex upgraded: %.0f km/h after %.1f s\n", car.speed, world.time());
   EXPECT_GE(car.speed, 300);
+}
+
+/// The longest stretch of a lap line that keeps within a degree of one heading: where it starts and how long it is
+/// (m).
+std::pair<float, float> LongestStraight(const places_testing::LapLine& lap) {
+  std::pair<float, float> best{0, 0};
+  for (float start = 0; start < lap.length; start += 10) {
+    float end = start;
+    while (end < start + lap.length && places_testing::TurnAhead(lap, start, 0, end - start) < 1) end += 2;
+    if (end - start > best.second) best = {start, end - start};
+  }
+  return best;
+}
+
+TEST(CarHandling, TheFastestCarPasses300OnTheDesertStraight) {
+  car_testing::CarWorld world;
+  places_testing::LoadPlace(world.app(), Scenes::Locations::kDesertRouteScene);
+  const Scenes::Locations::RoadDescription& road =
+      Scenes::Locations::Describe(Scenes::Locations::kDesertRouteScene).roads.front();
+  const places_testing::LapLine lap = places_testing::LapOf(road);
+  const auto [start, length] = LongestStraight(lap);
+  const CarRigOptions rig = RigFor("vyrex", true);
+  const engine::Vector3 ahead = lap.At(start + 10) - lap.At(start);
+  VehiclePhysics& car = world.SpawnCar(1, lap.At(start) + engine::Vector3{0, rig.comHeight + 0.3F, 0}, rig,
+                                       engine::Euler(0, std::atan2(ahead.x, ahead.z) * engine::kRad2Deg, 0));
+  world.Run(0.5);
+  // Flat out, steering only to hold the line, until 300 km/h or the end of the straight.
+  float along = start, widest = 0;
+  car.inputs.SetThrottleInput(1);
+  world.RunUntil(
+      [&] {
+        along = lap.Project(car.transform().position(), along);
+        const float aim = places_testing::AimAt(car, lap, along, std::max(20.0F, car.speed / 3.6F));
+        car.inputs.SetSteerInput(std::clamp(aim / 30, -1.0F, 1.0F));
+        const engine::Vector3 p = car.transform().position(), line = lap.At(along);
+        widest = std::max(widest, std::hypot(p.x - line.x, p.z - line.z));
+        return car.speed >= 300 || along > start + length;
+      },
+      90);
+  std::printf(
+      "vyrex upgraded on the desert: %.0f km/h after %.0f m of a %.0f m straight, at most %.1f m off the line\n",
+      car.speed, along - start, length, widest);
+  EXPECT_GE(car.speed, 300);
+  EXPECT_LT(widest, Scenes::Locations::InnerHalfWidth(road) - 2) << "the car ran wide of the road";
 }
 
 }  // namespace

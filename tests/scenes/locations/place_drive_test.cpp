@@ -26,17 +26,11 @@ struct Driver {
   float along = 0;  // m, the car's place on the lap line
 
   void Drive(VehiclePhysics& car) {
-    const Vector3 position = car.transform().position();
-    along = lap.Project(position, along);
+    along = lap.Project(car.transform().position(), along);
     const float speed = car.speed / 3.6F;  // m/s
-    const Vector3 target = lap.At(along + std::max(9.0F, speed * 0.75F));
-    const Vector3 local = glm::inverse(car.transform().rotation()) * (target - position);
-    const float angle = std::atan2(local.x, local.z) * engine::kRad2Deg;
-    car.inputs.SetSteerInput(angle / 18);
+    car.inputs.SetSteerInput(places_testing::AimAt(car, lap, along, std::max(9.0F, speed * 0.75F)) / 18);
     // How sharply the line turns over the next stretch sets the speed: gentle on a hairpin, flat out on a straight.
-    const Vector3 a = lap.At(along + 5) - lap.At(along), b = lap.At(along + 45) - lap.At(along + 40);
-    const float turn =
-        std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0F, 1.0F)) * engine::kRad2Deg;
+    const float turn = places_testing::TurnAhead(lap, along, 0, 40);
     const float wanted = std::clamp(150.0F - 3.2F * turn, 38.0F, 150.0F);  // km/h
     const float excess = car.speed - wanted;
     car.inputs.SetThrottleInput(excess < 0 ? std::min(1.0F, -excess / 10) : 0.0F);

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app_services/profile/local_user_runtime_profile.h"
+#include "cars/configuring/car_entity_reader.h"
+#include "cars/model/car_entity.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/templates.h"
+#include "scenes/cars/car_templates.h"
 #include "scenes/locations/places.h"
 #include "scenes/locations/road_builder.h"
 #include "vehicle_physics/car_rig.h"
@@ -27,6 +31,25 @@ VehiclePhysics& SpawnCar(const Scenes::Locations::SpawnPose& pose) {
   if (!engine::Templates::Has("TestCar")) CarRig::Register("TestCar", CarRigOptions{});
   engine::GameObject& go = engine::Templates::Instantiate("TestCar", pose.position, pose.rotation());
   return *go.GetComponent<VehiclePhysics>();
+}
+
+VehiclePhysics& SpawnDrivenCar(const Car::Management::CarEntity& car, const Scenes::Locations::SpawnPose& pose,
+                               int preset) {
+  VehiclePhysicsSceneManager::SetBehavior(preset);
+  const std::string name = "Driven " + car.ID();
+  if (!engine::Templates::Has(name)) {
+    CarRigOptions rig = Scenes::CarRigOptionsFor(car);
+    rig.withEngineSound = false;
+    CarRig::Register(name, rig);
+  }
+  engine::GameObject& go = engine::Templates::Instantiate(name, pose.position, pose.rotation());
+  VehiclePhysics& physics = *go.GetComponent<VehiclePhysics>();
+  auto& reader = go.AddComponent<Car::Management::CarEntityReader>();
+  reader.SetCarEntity(car);
+  reader.SetReferences(&physics, nullptr, &go.transform());
+  UserProfile::LocalUserRuntimeProfile::SetDrivenCar(&reader);
+  VehiclePhysicsSceneManager::RegisterPlayer(&physics);
+  return physics;
 }
 
 Vector3 LapLine::At(float distance) const {
@@ -68,6 +91,16 @@ LapLine LapOf(const Scenes::Locations::RoadDescription& road) {
   }
   lap.length = lap.along.back() + glm::length(lap.points.front() - lap.points.back());
   return lap;
+}
+
+float AimAt(const VehiclePhysics& car, const LapLine& lap, float along, float ahead) {
+  const Vector3 local = glm::inverse(car.transform().rotation()) * (lap.At(along + ahead) - car.transform().position());
+  return std::atan2(local.x, local.z) * engine::kRad2Deg;
+}
+
+float TurnAhead(const LapLine& lap, float along, float from, float to) {
+  const Vector3 a = lap.At(along + from + 5) - lap.At(along + from), b = lap.At(along + to + 5) - lap.At(along + to);
+  return std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0F, 1.0F)) * engine::kRad2Deg;
 }
 
 }  // namespace places_testing

@@ -10,6 +10,9 @@
 #include "support/test_app.h"
 
 class VehiclePhysics;
+namespace Car::Management {
+class CarEntity;
+}
 
 namespace places_testing {
 
@@ -17,6 +20,10 @@ namespace places_testing {
 void LoadPlace(engine::Application& app, const std::string& scene);
 /// The test car at a start pose, in the racing preset.
 VehiclePhysics& SpawnCar(const Scenes::Locations::SpawnPose& pose);
+/// A catalogue car with the rig the catalogue gives it, made the driven car so that the scorers and the chase
+/// camera follow it; the preset (0 drift, 1 racing) is chosen first.
+VehiclePhysics& SpawnDrivenCar(const Car::Management::CarEntity& car, const Scenes::Locations::SpawnPose& pose,
+                               int preset);
 
 /// A closed line round a place's roads, a point every 2 m: a closed road is its own lap; an open road's lap runs
 /// from its start to its end and then straight across the yard back to its start.
@@ -31,5 +38,10 @@ struct LapLine {
   float Project(const engine::Vector3& p, float hint, float window = 60) const;
 };
 LapLine LapOf(const Scenes::Locations::RoadDescription& road);
+
+/// Degrees from the car's heading to the point `ahead` m further along the lap than `along`, positive to the right.
+float AimAt(const VehiclePhysics& car, const LapLine& lap, float along, float ahead);
+/// Degrees the lap line turns between the stretch `from` m ahead of `along` and the stretch `to` m ahead.
+float TurnAhead(const LapLine& lap, float along, float from, float to);
 
 }  // namespace places_testing
