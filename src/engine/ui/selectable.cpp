@@ -61,6 +61,8 @@ void Selectable::Update() {
   _pressBlend = MoveTowards(_pressBlend, target, Time::unscaledDeltaTime() * kPressSpeed);
   const bool disabled = !IsInteractable();
   Graphic* g = targetGraphic.get();
+  // A screen that recolours the face mid-press (a click that turns BUY into EQUIPPED) sets the colour to rest at.
+  if (_lookApplied && g && g->color != _writtenColor) normalColor = g->color;
   // At rest the control leaves its face and scale alone, so screens may recolour it (a selected item, a palette).
   if (_pressBlend == 0 && !disabled) {
     if (_lookApplied) {
@@ -81,6 +83,7 @@ void Selectable::Update() {
     Color c = Lerp(normalColor, pressedColor, _pressBlend);
     if (disabled) c.a *= disabledAlpha;
     g->color = c;
+    _writtenColor = c;
   }
 }
 

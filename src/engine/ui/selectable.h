@@ -46,6 +46,7 @@ class Selectable : public Component, public PointerHandler {
   float _pressBlend = 0;  // 0 at rest, 1 fully pressed
   Vector3 _restScale{1};
   bool _lookApplied = false;
+  Color _writtenColor;  // the face colour the press look last wrote
 };
 
 }  // namespace engine

@@ -135,7 +135,7 @@ void BuildUpgradesScreen(GarageContext& garage) {
   auto& processor = dock.gameObject().AddComponent<TuningPartSelectionProcessor>();
   const std::array<PartPanel, 5> parts{
       {{"engine", "ENGINE", "engine", &GarageCameraViews::engine},
-       {"transmission", "TRANSMISSION", "settings-box", &GarageCameraViews::transmission},
+       {"transmission", "GEARBOX", "settings-box", &GarageCameraViews::transmission},
        {"suspension", "SUSPENSION", "swap-vertical", &GarageCameraViews::suspension},
        {"brakes", "BRAKES", "stop-circle", &GarageCameraViews::brakes},
        {"body", "BODY", "weight", &GarageCameraViews::body}}};

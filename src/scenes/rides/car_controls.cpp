@@ -67,7 +67,13 @@ InRideUI::ButtonPress& PressButton(engine::Transform& parent, const std::string&
   auto& press = hold.gameObject().AddComponent<InRideUI::ButtonPress>();
   press.mainShadow = hold.GetComponent<engine::DropShadow>();
   press.onPressedColor = engine::Theme::Get().accent.WithAlpha(0.8F);
-  if (!caption.empty()) Caption(hold.transform(), caption);
+  if (!caption.empty()) {
+    Caption(hold.transform(), caption);
+    // The icon moves up out of the caption's way: on the shorter controls the two would touch.
+    if (auto* icon = hold.transform().Find("Icon")) {
+      icon->gameObject().GetComponent<RectTransform>()->anchoredPosition = {0, -engine::Theme::Get().fontSmall * 0.5F};
+    }
+  }
   return press;
 }
 

@@ -42,6 +42,20 @@ TEST_F(PointerTest, TwoFingersHoldTwoControlsAtOnce) {
   EXPECT_EQ(ups, 1);
 }
 
+TEST_F(PointerTest, AFaceRecolouredByItsOwnClickKeepsTheNewColourOnceTheFingerLifts) {
+  auto& buy = kit::MakeButton(root(), "buy", "BUY");
+  auto* face = buy.GetComponent<engine::Image>();
+  const engine::Color bought{0.2F, 0.4F, 1, 1};
+  buy.onClick.Add([&] { face->color = bought; });
+  Frames();
+
+  Down(1, ui->CenterOf(buy.gameObject()));
+  Frames(10);
+  Up(1, ui->CenterOf(buy.gameObject()));
+  Frames(60);
+  EXPECT_EQ(face->color, bought);
+}
+
 TEST_F(PointerTest, ClickNeedsDownAndUpOnTheSameControl) {
   auto& a = kit::MakeButton(root(), "a", "A");
   auto& b = kit::MakeButton(root(), "b", "B");
