@@ -45,6 +45,15 @@ bool ToNumber(const std::string& s, double& v) {
   return *end == '\0';
 }
 
+bool ToOffset(const std::string& x, const std::string& y, Command& c) {
+  double dx = 0;
+  double dy = 0;
+  if (!ToNumber(x, dx) || !ToNumber(y, dy)) return false;
+  c.dx = static_cast<float>(dx);
+  c.dy = static_cast<float>(dy);
+  return true;
+}
+
 }  // namespace
 
 ParsedLine ParseCommand(const std::string& line) {
@@ -70,19 +79,38 @@ ParsedLine ParseCommand(const std::string& line) {
     if (t.size() == 3 && (!ToNumber(t[2].text, c.seconds) || c.seconds <= 0))
       return {std::nullopt, "until: bad SECONDS"};
     c.verb = Command::Verb::Until;
-  } else if (verb == "tap" || verb == "press" || verb == "release") {
+  } else if (verb == "tap" || verb == "release") {
     if (!need(2)) return {std::nullopt, error};
     target(1);
-    c.verb = verb == "tap" ? Command::Verb::Tap : verb == "press" ? Command::Verb::Press : Command::Verb::Release;
-  } else if (verb == "drag") {
+    c.verb = verb == "tap" ? Command::Verb::Tap : Command::Verb::Release;
+  } else if (verb == "press") {
+    if (t.size() != 2 && t.size() != 4) return {std::nullopt, "press: expected TARGET [DX DY]"};
+    target(1);
+    if (t.size() == 4 && !ToOffset(t[2].text, t[3].text, c)) return {std::nullopt, "press: bad DX DY"};
+    c.verb = Command::Verb::Press;
+  } else if (verb == "drag" || verb == "move") {
     if (!need(4)) return {std::nullopt, error};
     target(1);
-    double dx = 0;
-    double dy = 0;
-    if (!ToNumber(t[2].text, dx) || !ToNumber(t[3].text, dy)) return {std::nullopt, "drag: bad DX DY"};
-    c.dx = static_cast<float>(dx);
-    c.dy = static_cast<float>(dy);
-    c.verb = Command::Verb::Drag;
+    if (!ToOffset(t[2].text, t[3].text, c)) return {std::nullopt, verb + ": bad DX DY"};
+    c.verb = verb == "drag" ? Command::Verb::Drag : Command::Verb::Move;
+  } else if (verb == "focus") {
+    if (!need(2) || (t[1].text != "lost" && t[1].text != "gained"))
+      return {std::nullopt, "focus: expected lost|gained"};
+    c.focused = t[1].text == "gained";
+    c.verb = Command::Verb::Focus;
+  } else if (verb == "expect") {
+    if (t.size() != 4) return {std::nullopt, "expect: expected PATH =|!=|<|> VALUE"};
+    c.path = t[1].text;
+    c.relation = t[2].text;
+    c.text = t[3].text;
+    c.textValue = t[3].quoted;
+    double number = 0;
+    if (c.path.empty() || c.path[0] != '/') return {std::nullopt, "expect: PATH must start with /"};
+    if (c.relation != "=" && c.relation != "!=" && c.relation != "<" && c.relation != ">")
+      return {std::nullopt, "expect: RELATION must be =, !=, < or >"};
+    if ((c.relation == "<" || c.relation == ">") && (c.textValue || !ToNumber(c.text, number)))
+      return {std::nullopt, "expect: < and > compare numbers"};
+    c.verb = Command::Verb::Expect;
   } else if (verb == "type") {
     if (t.size() < 2) return {std::nullopt, "type: expected TEXT"};
     for (std::size_t i = 1; i < t.size(); ++i) c.text += (i > 1 ? " " : "") + t[i].text;

@@ -14,12 +14,32 @@ struct Target {
 };
 
 struct Command {
-  enum class Verb { Wait, Until, Tap, Press, Release, Drag, Type, KeyDown, KeyUp, Shot, Dump, Monkey };
+  enum class Verb {
+    Wait,
+    Until,
+    Tap,
+    Press,
+    Release,
+    Drag,
+    Move,
+    Type,
+    KeyDown,
+    KeyUp,
+    Focus,
+    Shot,
+    Dump,
+    Expect,
+    Monkey
+  };
   Verb verb = Verb::Wait;
   Target target;
-  double seconds = 0;  // wait, until (0: the default of 30)
-  float dx = 0, dy = 0;
-  std::string text;        // type, key name, shot file
+  double seconds = 0;      // wait, until (0: the default of 30)
+  float dx = 0, dy = 0;    // drag, move: the way the finger goes; press: where it lands, from the centre
+  std::string text;        // type, key name, shot file; expect: the wanted value
+  bool focused = false;    // focus: gained (true) or lost
+  std::string path;        // expect: a JSON pointer into the dump ("/cars/driven/steer" picks the driven car)
+  std::string relation;    // expect: "=", "!=", "<" or ">"
+  bool textValue = false;  // expect: the value was written in double quotes
   std::uint32_t seed = 0;  // monkey
   int count = 0;           // monkey: how many actions
 };

@@ -43,6 +43,12 @@ nlohmann::json LaunchState() {
           {"noCollisionBooster", Gameplay::Boosters::AvailableBoosters::NoCollisionDetectionBooster().IsActive()}};
 }
 
+/// Degrees a second the car turns about its up axis: positive to the right, negative to the left.
+float TurnRate(const ::VehiclePhysics& car) {
+  const engine::Rigidbody* body = car.rigid.get();
+  return body ? glm::degrees(glm::dot(body->angularVelocity(), car.transform().up())) : 0.0F;
+}
+
 }  // namespace
 
 void AddGameState(nlohmann::json& dump) {
@@ -65,6 +71,9 @@ void AddGameState(nlohmann::json& dump) {
                     {"rpm", car->engineRPM},
                     {"gear", car->currentGear},
                     {"driftAngle", DriftAngle(*car)},
+                    {"steer", car->inputs.SteerInput()},
+                    {"throttle", car->inputs.ThrottleInput()},
+                    {"turnRate", TurnRate(*car)},
                     {"position", {p.x, p.y, p.z}},
                     {"yaw", car->transform().eulerAngles().y}});
   }

@@ -1,6 +1,8 @@
 #include "play/player.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -102,18 +104,24 @@ std::string Player::Run(const Command& c) {
       if (_held.count(c.target.value)) return "error: " + Quote(c.target) + " is already pressed";
       engine::GameObject* go = Resolve(c.target, why, true);
       if (!go) return "error: " + why;
-      const std::int64_t finger = _nextFinger++;
+      const HeldFinger finger{_nextFinger++, engine::UiSystem::Get().CenterOf(*go) + engine::Vector2{c.dx, c.dy}};
       _held[c.target.value] = finger;
-      Finger(finger, engine::PointerPhase::Began, engine::UiSystem::Get().CenterOf(*go));
+      Finger(finger.id, engine::PointerPhase::Began, finger.at);
       Frame();
+      return "ok";
+    }
+    case V::Move: {
+      auto it = _held.find(c.target.value);
+      if (it == _held.end()) return "error: " + Quote(c.target) + " is not pressed";
+      const engine::Vector2 delta{c.dx, c.dy};
+      Slide(it->second.id, it->second.at, delta);
+      it->second.at += delta;
       return "ok";
     }
     case V::Release: {
       auto it = _held.find(c.target.value);
       if (it == _held.end()) return "error: " + Quote(c.target) + " is not pressed";
-      engine::GameObject* go = Resolve(c.target, why, false);
-      const engine::Vector2 at = go ? engine::UiSystem::Get().CenterOf(*go) : engine::Vector2(0);
-      Finger(it->second, engine::PointerPhase::Ended, at);
+      Finger(it->second.id, engine::PointerPhase::Ended, it->second.at);
       _held.erase(it);
       Frame();
       return "ok";
@@ -124,13 +132,9 @@ std::string Player::Run(const Command& c) {
       const engine::Vector2 from = engine::UiSystem::Get().CenterOf(*go);
       const engine::Vector2 delta{c.dx, c.dy};
       const std::int64_t finger = _nextFinger++;
-      constexpr int kSteps = 12;
       Finger(finger, engine::PointerPhase::Began, from);
       Frame();
-      for (int i = 1; i <= kSteps; ++i) {
-        Finger(finger, engine::PointerPhase::Moved, from + delta * (static_cast<float>(i) / kSteps));
-        Frame();
-      }
+      Slide(finger, from, delta);
       Finger(finger, engine::PointerPhase::Ended, from + delta);
       Frame();
       return "ok";
@@ -144,6 +148,14 @@ std::string Player::Run(const Command& c) {
       _game.Inject(engine::KeyEvent{c.text, c.verb == V::KeyDown, false});
       Frame();
       return "ok";
+    case V::Focus:
+      // Through the window's own event queue, as the desktop sends it; losing focus lifts every finger.
+      _game.host().PushFocusChange(c.focused);
+      if (!c.focused) _held.clear();
+      Frame();
+      return "ok";
+    case V::Expect:
+      return Expect(c);
     case V::Shot:
       if (!_game.renderer().CaptureScreenshot(c.text)) return "error: cannot write " + c.text;
       return "ok";
@@ -162,7 +174,15 @@ std::string Player::Run(const Command& c) {
   return "error: unknown command";
 }
 
-std::string Player::Dump() {
+void Player::Slide(std::int64_t finger, engine::Vector2 from, engine::Vector2 delta) {
+  constexpr int kSteps = 12;
+  for (int i = 1; i <= kSteps; ++i) {
+    Finger(finger, engine::PointerPhase::Moved, from + delta * (static_cast<float>(i) / kSteps));
+    Frame();
+  }
+}
+
+nlohmann::json Player::State() {
   engine::UiSystem& ui = engine::UiSystem::Get();
   nlohmann::json j;
   j["scene"] = _game.app().scenes().activeScene().name();
@@ -178,7 +198,53 @@ std::string Player::Dump() {
   j["controls"] = controls;
   j["links"] = _openedLinks;
   AddGameState(j);
-  return j.dump();
+  return j;
+}
+
+std::string Player::Dump() { return State().dump(); }
+
+std::string Player::Expect(const Command& c) {
+  const nlohmann::json state = State();
+  const nlohmann::json* at = &state;
+  std::size_t start = 1;
+  while (start <= c.path.size()) {
+    const std::size_t end = std::min(c.path.find('/', start), c.path.size());
+    const std::string part = c.path.substr(start, end - start);
+    start = end + 1;
+    const nlohmann::json* next = nullptr;
+    if (at->is_object() && at->contains(part)) {
+      next = &(*at)[part];
+    } else if (at->is_array() && part == "driven") {
+      for (const auto& item : *at) {
+        if (item.is_object() && item.value("driven", false)) next = &item;
+      }
+    } else if (at->is_array() && !part.empty() && part.find_first_not_of("0123456789") == std::string::npos) {
+      if (const std::size_t i = std::stoul(part); i < at->size()) next = &(*at)[i];
+    }
+    if (!next) return "error: the dump has no " + c.path;
+    at = next;
+  }
+  const std::string shown = at->dump();
+  bool holds = false;
+  if (c.relation == "<" || c.relation == ">") {
+    const double wanted = std::stod(c.text);
+    holds = at->is_number() && (c.relation == "<" ? at->get<double>() < wanted : at->get<double>() > wanted);
+  } else {
+    bool equal = false;
+    if (c.textValue) {
+      equal = at->is_string() && at->get<std::string>() == c.text;
+    } else if (at->is_number()) {
+      char* rest = nullptr;
+      const double wanted = std::strtod(c.text.c_str(), &rest);
+      equal = *rest == '\0' && at->get<double>() == wanted;
+    } else {
+      equal = shown == c.text;  // true, false, null
+    }
+    holds = c.relation == "=" ? equal : !equal;
+  }
+  if (holds) return "ok";
+  return "error: " + c.path + " is " + shown + ", not " + c.relation + " " +
+         (c.textValue ? "\"" + c.text + "\"" : c.text);
 }
 
 }  // namespace play

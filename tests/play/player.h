@@ -3,6 +3,7 @@
 /// answers come from what is on screen. One line out per command: "ok", "error: why", or JSON for `dump`.
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,20 @@ class Player {
   /// The control or text a target names, if it is on screen now; `why` says what is wrong otherwise.
   engine::GameObject* Resolve(const Target& target, std::string& why, bool mustBeTappable);
   void Finger(std::int64_t id, engine::PointerPhase phase, engine::Vector2 at);
+  nlohmann::json State();
   std::string Dump();
+  std::string Expect(const Command& c);
+  /// Moves a finger from `from` by `delta` in even steps, a frame each.
+  void Slide(std::int64_t finger, engine::Vector2 from, engine::Vector2 delta);
 
   Scenes::Game& _game;
   bool _realtime;
   double _lastFrame = 0;
-  std::map<std::string, std::int64_t> _held;  // pressed targets and their fingers
+  struct HeldFinger {
+    std::int64_t id = 0;
+    engine::Vector2 at{0};  // where it is on the screen now
+  };
+  std::map<std::string, HeldFinger> _held;  // pressed targets and their fingers
   std::int64_t _nextFinger = 1;
   std::vector<std::string> _openedLinks;  // links the game asked the host to open, in order
 };

@@ -75,7 +75,13 @@ std::string GiveRewardForTwitter::SocialNetworkURL() const { return Links().Velm
 std::string GiveRewardForTelegram::SocialNetworkURL() const { return Links().VelmoraTelegramChannelURL(); }
 std::string GiveRewardForDiscord::SocialNetworkURL() const { return Links().VelmoraDiscordChannelURL(); }
 
-void AvailableSubscribingNotificationTag_UI::OnEnable() {
+void AvailableSubscribingNotificationTag_UI::Awake() {
+  UserProfile::CloudUserRuntimeProfile::Wallet().OnWalletChanged.Add(*this, [this] { Count(); });
+}
+
+void AvailableSubscribingNotificationTag_UI::OnEnable() { Count(); }
+
+void AvailableSubscribingNotificationTag_UI::Count() {
   int n = 0;
   const GiveRewardForSubscriptionBase* buttons[] = {giveRewardForInstagram.get(), giveRewardForTwitter.get(),
                                                     giveRewardForTelegram.get(), giveRewardForDiscord.get()};

@@ -78,7 +78,8 @@ class GiveRewardForDiscord : public GiveRewardForSubscriptionBase {
   int RewardCredits() const override { return 5000; }
 };
 
-/// The badge over the social buttons: the number of rewards not yet taken, hidden at 0.
+/// The badge over the social buttons: the number of rewards not yet taken, hidden at 0. It counts again whenever the
+/// wallet changes, since a reward is paid after its panel may have closed.
 class AvailableSubscribingNotificationTag_UI : public engine::Component {
  public:
   engine::Ref<engine::GameObject> notificationTagGO;
@@ -89,7 +90,11 @@ class AvailableSubscribingNotificationTag_UI : public engine::Component {
   engine::Ref<GiveRewardForDiscord> giveRewardForDiscord;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
+
+ private:
+  void Count();
 };
 
 }  // namespace Rewards

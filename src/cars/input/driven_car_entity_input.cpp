@@ -64,8 +64,9 @@ void DrivenCarEntityInput::AttachHandlers() {
 }
 
 void DrivenCarEntityInput::Update() {
-  // Only while the gamepad owns the car: otherwise the on-screen controls write the steering.
-  if (!_drivenCarIsSet || !_gamepadIsSupport) return;
+  // Only while the gamepad owns the car (support on and its map enabled, so a pad is connected): otherwise the
+  // on-screen controls write the steering, and this would pull it back to the centre.
+  if (!_drivenCarIsSet || !_gamepadIsSupport || !_inputMaster || !_inputMaster->CAR_INPUT_GAMEPAD().enabled()) return;
   VehiclePhysics* car = drivenCarPhysics.get();
   if (!car) return;
   const float target = _isSteering ? _steerInput : 0;

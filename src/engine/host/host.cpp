@@ -352,4 +352,12 @@ bool Host::SetVirtualGamepadControl(int deviceId, const std::string& control, fl
   return SDL_JoystickSetVirtualButton(it->second, button, value >= 0.5F ? SDL_PRESSED : SDL_RELEASED) == 0;
 }
 
+void Host::PushFocusChange(bool focused) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(_impl->window);
+  e.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+}
+
 }  // namespace engine

@@ -63,6 +63,9 @@ class Host {
   /// Sets a virtual gamepad's axis or button by its SDL game-controller name ("leftx", "a"...): -1..1 for sticks,
   /// 0..1 for triggers, 0 or 1 for buttons. The change arrives as a GamepadEvent at the next pump.
   bool SetVirtualGamepadControl(int deviceId, const std::string& control, float value);
+  /// Queues the window's own focus-lost or focus-gained event (for tests), as the desktop sends it when the player
+  /// switches away and back; it is handled at the next pump like a real one.
+  void PushFocusChange(bool focused);
 
  private:
   struct Impl;

@@ -90,9 +90,15 @@ void ContactShadow(engine::Transform& root, const CarLookDescription& look, int 
 WheelParts Wheel(engine::Transform& model, bool left, const CarLookDescription& look, int layer) {
   // The rig's stand-in tyre gives way.
   if (engine::Transform* standIn = model.Find("Tyre")) standIn->gameObject().SetActive(false);
+  return BuildWheel(model, left, look.rig.wheelRadius, look.wheelWidth, layer);
+}
+
+}  // namespace
+
+WheelParts BuildWheel(engine::Transform& model, bool left, float radius, float width, int layer) {
   engine::GameObject& rim = Child("Rim", model, layer);
-  const float scale = look.rig.wheelRadius / kReferenceRadius;
-  rim.transform().SetLocalScale({look.wheelWidth / 0.22F * scale, scale, scale});
+  const float scale = radius / kReferenceRadius;
+  rim.transform().SetLocalScale({width / kReferenceWidth * scale, scale, scale});
   // The meshes face +x; a left wheel faces the other way.
   if (left) rim.transform().SetLocalRotation(engine::Euler(0, 180, 0));
 
@@ -115,8 +121,6 @@ WheelParts Wheel(engine::Transform& model, bool left, const CarLookDescription& 
   screws->drawDistance = kSmallPartsDistance;
   return parts;
 }
-
-}  // namespace
 
 const CarLookDescription& Describe(const std::string& carId) {
   return engine::Assets::Load<CarLookDescription>("Cars/" + carId);

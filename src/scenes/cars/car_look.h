@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 class Material;
 class MeshFilter;
 class MeshRenderer;
@@ -50,6 +51,9 @@ CarLookParts Apply(engine::GameObject& root, const std::string& carId);
 /// built.
 void RegisterMeshes();
 
+/// Builds a tyre of `radius` and `width` (m) and the empty holders of a wheel model's three parts under `model`,
+/// facing +x, or -x for a left wheel; ShowWheel fills them.
+WheelParts BuildWheel(engine::Transform& model, bool left, float radius, float width, int layer);
 /// Shows a wheel model on one wheel's holders, with the model's own paints.
 void ShowWheel(const WheelParts& wheel, const Car::Management::VisualWheelEntity& model);
 /// Puts a paint on a material the way the paint cards describe it: "_BaseColor", "_Power", "_Multiply",

@@ -12,6 +12,7 @@
 namespace CarLook {
 
 inline constexpr float kReferenceRadius = 0.33F;  // m, the tyre's outer radius the meshes are built for
+inline constexpr float kReferenceWidth = 0.22F;   // m, the tyre's width the meshes are built for
 inline constexpr const char* kTyreMesh = "Wheels/Tyre";
 
 /// One rim design. Spoke widths are shares of the spacing between spokes, at the hub and at the rim.

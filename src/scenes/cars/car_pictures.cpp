@@ -2,6 +2,7 @@
 
 #include "app_services/scene_loading/loading_pictures.h"
 #include "cars/model/car_entities_holder.h"
+#include "cars/model/visual_wheels_entities_holder.h"
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
 #include "engine/render/picture_stage.h"
@@ -10,16 +11,19 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "scenes/cars/car_look.h"
+#include "scenes/cars/car_look_wheels.h"
 #include "vehicle_physics/car_rig.h"
 
 namespace CarLook {
 
 namespace {
 
-constexpr int kIconWidth = 384;   // px: the car list's buttons are wide
-constexpr int kIconHeight = 216;  // px
+constexpr int kIconWidth = 384;        // px: the car list's buttons are wide
+constexpr int kIconHeight = 216;       // px
+constexpr int kWheelIconWidth = 256;   // px: the wheel cards' picture area is a little wider than tall
+constexpr int kWheelIconHeight = 196;  // px
 
-/// The icons made this run; a registered texture name must outlive every screen that shows it.
+/// The car and wheel icons made this run; a registered texture name must outlive every screen that shows it.
 struct CarIcons {
   std::vector<std::shared_ptr<engine::Texture>> textures;
   bool made = false;
@@ -60,6 +64,17 @@ std::shared_ptr<engine::Texture> RenderCarIcon(engine::Renderer& renderer, const
   return stage.Render(renderer, kIconWidth, kIconHeight);
 }
 
+std::shared_ptr<engine::Texture> RenderWheelIcon(engine::Renderer& renderer,
+                                                 const Car::Management::VisualWheelEntity& wheel) {
+  engine::PictureStage stage;
+  LightTheStudio(stage);
+  engine::GameObject& holder = engine::CreateGameObject(wheel.ID() + " icon", &stage.root().transform());
+  ShowWheel(BuildWheel(holder.transform(), false, kReferenceRadius, kReferenceWidth, 0), wheel);
+  // The face from a little in front and above, as the wheel would be seen standing beside it.
+  stage.Look(engine::Vector3{1, 0.22F, 0.42F} * 1.2F, {0, 0, 0}, 30);
+  return stage.Render(renderer, kWheelIconWidth, kWheelIconHeight);
+}
+
 void MakeCarIconsForTheGarage(engine::Application& app) {
   app.scenes().sceneLoaded.Add([&app](const std::string& scene) {
     CarIcons& icons = engine::Globals::Get<CarIcons>();
@@ -72,7 +87,14 @@ void MakeCarIconsForTheGarage(engine::Application& app) {
       SceneLoading::LoadingPictures::Register(car->previewIcon, texture->glId());
       icons.textures.push_back(std::move(texture));
     }
-    engine::Log::Info("car icons made: {}", icons.textures.size());
+    const std::size_t cars = icons.textures.size();
+    for (const auto* wheel : Car::Management::VisualWheelsEntitiesHolder::Instance().GetAllVisualWheelsEntities()) {
+      auto texture = RenderWheelIcon(*renderer, *wheel);
+      if (!texture) continue;
+      SceneLoading::LoadingPictures::Register(wheel->Icon(), texture->glId());
+      icons.textures.push_back(std::move(texture));
+    }
+    engine::Log::Info("car icons made: {}, wheel icons: {}", cars, icons.textures.size() - cars);
   });
 }
 

@@ -83,9 +83,14 @@ void VisualWheelsContentFiller::Start() {
     auto* selector = card.GetComponent<VisualWheelSelector>();
     if (!selector) continue;
     selector->visualWheelsSelectionProcessor = visualWheelsSelectionProcessor;
-    // Wheel pictures are rendered from the models and registered under the wheel's icon name.
-    if (auto* image = card.GetComponent<engine::Image>()) {
-      if (std::uint32_t picture = SceneLoading::LoadingPictures::Find(wheel->Icon())) image->texture = picture;
+    // Wheel pictures are rendered from the models and registered under the wheel's icon name. A card that has a
+    // picture area of its own shows it there, else on its whole face.
+    engine::Transform* area = card.transform().Find("Picture");
+    if (auto* image = area ? area->gameObject().GetComponent<engine::Image>() : card.GetComponent<engine::Image>()) {
+      if (std::uint32_t picture = SceneLoading::LoadingPictures::Find(wheel->Icon())) {
+        image->texture = picture;
+        image->color = {1, 1, 1, 1};
+      }
     }
     selector->visualWheelEntity = wheel;
   }

@@ -1,5 +1,6 @@
 #include "ui/in_ride/car_control_ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app_services/profile/local_user_runtime_profile.h"
@@ -21,6 +22,11 @@ void CarControlUI::Start() {
   GameSettings::OnUseSensitiveUIBrakePedal().Add(*this, [this](bool on) { OnBrakeTypeChanged(on); });
   GameSettings::OnUseAutomaticGearboxChanged().Add(*this, [this](bool on) { OnUseAutomaticGearboxChanged(on); });
   GameSettings::OnGamepadSupportChanged().Add(*this, [this](bool on) { ProcessGamepadSupportUI(on); });
+  if (engine::Input* input = engine::Input::Current()) {
+    _deviceSubscription = input->onDeviceChange.Add(*this, [this](const engine::InputDevice& device, auto) {
+      if (device.kind == engine::DeviceKind::Gamepad) ShowControlPanels();
+    });
+  }
 
   OnCarChanged(LocalUserRuntimeProfile::DrivenCar());
   OnInputTypeChanged(GameSettings::GetInputTypeID());
@@ -36,6 +42,7 @@ void CarControlUI::OnDestroy() {
   GameSettings::OnUseSensitiveUIBrakePedal().RemoveAll(*this);
   GameSettings::OnUseAutomaticGearboxChanged().RemoveAll(*this);
   GameSettings::OnGamepadSupportChanged().RemoveAll(*this);
+  if (engine::Input* input = engine::Input::Current()) input->onDeviceChange.Remove(_deviceSubscription);
 }
 
 void CarControlUI::ResetCarInputFromUI() {
@@ -92,8 +99,19 @@ void CarControlUI::OnUseAutomaticGearboxChanged(bool isAutomatic) {
 
 void CarControlUI::ProcessGamepadSupportUI(bool isSupported) {
   _gamepadSupport = isSupported;
-  if (touchControlUIPanel) touchControlUIPanel->SetActive(!_gamepadSupport);
-  if (gamepadUIPanel) gamepadUIPanel->SetActive(_gamepadSupport);
+  ShowControlPanels();
+}
+
+bool CarControlUI::GamepadDrives() const {
+  if (!_gamepadSupport) return false;
+  const auto& pads = engine::Input::gamepads();
+  return std::any_of(pads.begin(), pads.end(), [](const engine::Gamepad& pad) { return pad.connected; });
+}
+
+void CarControlUI::ShowControlPanels() {
+  const bool gamepad = GamepadDrives();
+  if (touchControlUIPanel) touchControlUIPanel->SetActive(!gamepad);
+  if (gamepadUIPanel) gamepadUIPanel->SetActive(gamepad);
 }
 
 void CarControlUI::SetTouchSpecificUI() {
@@ -138,7 +156,7 @@ void CarControlUI::MoveBrakeTo(const engine::Ref<engine::RectTransform>& place) 
 }
 
 void CarControlUI::FixedUpdate() {
-  if (_gamepadSupport || !_carPhysics) return;
+  if (GamepadDrives() || !_carPhysics) return;
   const float dt = engine::Time::fixedDeltaTime();
   VehicleInputs& inputs = _carPhysics->inputs;
 

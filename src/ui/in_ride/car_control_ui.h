@@ -1,7 +1,9 @@
 #pragma once
 /// The on-screen car controls of every ride screen. Each physics step it turns the pedals, the buttons and the
 /// chosen steering (device tilt, two steer buttons, a joystick or a wheel) into the driven car's driver inputs, and
-/// it follows the player's control settings. While gamepad support is on it writes nothing.
+/// it follows the player's control settings. While gamepad support is on and a gamepad is connected, the gamepad
+/// drives: the touch controls hide and this writes nothing. Without a connected gamepad the touch controls drive
+/// whatever the setting, so that unplugging the pad mid-ride never leaves the car without controls.
 #include <memory>
 
 #include "app_services/settings/input_type_id.h"
@@ -59,6 +61,8 @@ class CarControlUI : public engine::Component, public Gameplay::Sessions::ICarCo
   virtual void OnInputTypeChanged(const std::shared_ptr<Settings::InputTypeIDBase>& id);
   virtual void OnUseAutomaticGearboxChanged(bool isAutomatic);
   void ProcessGamepadSupportUI(bool isSupported);
+  /// True while the gamepad, not the touch controls, drives the car.
+  bool GamepadDrives() const;
 
   /// The touch-steer ramp, -1..1.
   float touchSteeringInput() const { return _touchSteeringInputTemp; }
@@ -69,6 +73,7 @@ class CarControlUI : public engine::Component, public Gameplay::Sessions::ICarCo
   void FixedUpdate() override;
 
  private:
+  void ShowControlPanels();
   void SetTouchSpecificUI();
   void SetGyroSpecificUI();
   void SetJoystickSpecificUI();
@@ -85,6 +90,7 @@ class CarControlUI : public engine::Component, public Gameplay::Sessions::ICarCo
   engine::Ref<VehiclePhysics> _carPhysics;
   bool _gamepadSupport = false;
   float _touchSteeringInputTemp = 0;
+  engine::SubscriptionId _deviceSubscription = 0;
 };
 
 }  // namespace InRideUI

@@ -152,6 +152,17 @@ TEST_F(GamepadInputTest, WithoutGamepadSupportTheScreenOwnsTheSteeringAndKeysNev
   EXPECT_EQ(&DrivenCarEntityInput::Instance(), engine::FindObjectOfType<DrivenCarEntityInput>());
 }
 
+TEST_F(GamepadInputTest, WithSupportOnAndThePadGoneTheScreenOwnsTheSteering) {
+  VehiclePhysics& car = DrivenCar();
+  Plug();
+  GameSettings::SetGamepadSupport(true);
+  Set("leftx", 1, 10);
+  Unplug();
+  car.inputs.SetSteerInput(0.3F);  // as the on-screen controls would
+  world.Frames(5);
+  EXPECT_FLOAT_EQ(car.inputs.SteerInput(), 0.3F) << "the stick's last value does not pull the steering back";
+}
+
 TEST(InputMasterTest, AMissingMapOrActionIsAnErrorAtCreation) {
   testing_support::TempDir dir;
   engine::Application app(testing_support::TestOptions(dir.path()));

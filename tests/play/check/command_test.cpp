@@ -28,6 +28,20 @@ TEST(PlayCommand, ParsesEveryVerb) {
   EXPECT_EQ(key.command->verb, Command::Verb::KeyDown);
   EXPECT_EQ(key.command->text, "Left Shift");
 
+  auto press = ParseCommand("press steering-wheel 0 -50");
+  ASSERT_TRUE(press.command);
+  EXPECT_FLOAT_EQ(press.command->dy, -50);
+  EXPECT_EQ(ParseCommand("move steering-wheel 50 50").command->verb, Command::Verb::Move);
+  EXPECT_TRUE(ParseCommand("focus gained").command->focused);
+  EXPECT_FALSE(ParseCommand("focus lost").command->focused);
+
+  auto expect = ParseCommand(R"(expect /cars/driven/id = "Cars/pipit")");
+  ASSERT_TRUE(expect.command);
+  EXPECT_EQ(expect.command->path, "/cars/driven/id");
+  EXPECT_EQ(expect.command->relation, "=");
+  EXPECT_TRUE(expect.command->textValue);
+  EXPECT_EQ(expect.command->text, "Cars/pipit");
+
   EXPECT_EQ(ParseCommand("type Drifter 42").command->text, "Drifter 42");
   EXPECT_EQ(ParseCommand("shot out.png").command->verb, Command::Verb::Shot);
   EXPECT_EQ(ParseCommand("dump").command->verb, Command::Verb::Dump);
@@ -39,7 +53,8 @@ TEST(PlayCommand, BlankAndCommentLinesAreSkippedAndMistakesExplained) {
   EXPECT_TRUE(ParseCommand("").error.empty());
   EXPECT_TRUE(ParseCommand("# a comment").error.empty());
   for (const char* bad : {"jump", "wait", "wait -1", "wait soon", "tap", "tap \"open", "drag x 1", "key sideways A",
-                          "until play 0", "dump now"}) {
+                          "until play 0", "dump now", "press x 1", "move x", "focus away", "expect credits = 1",
+                          "expect /credits ~ 1", "expect /credits > many", "expect /scene < \"Garage\""}) {
     const auto r = ParseCommand(bad);
     EXPECT_FALSE(r.command) << bad;
     EXPECT_FALSE(r.error.empty()) << bad;

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "car_stage.h"
+#include "cars/model/visual_wheels_entities_holder.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/texture.h"
 
@@ -70,6 +71,30 @@ TEST(CarIcons, EveryCarSitsWholeInTheMiddleOfItsIconAndTheScreenIsLeftAsItWas) {
   }
   const engine::PixelImage after = stage.Shot("icon_scene_after.png");
   EXPECT_EQ(before.rgba, after.rgba);
+}
+
+TEST(WheelIcons, EveryWheelModelSitsWholeInTheMiddleOfItsOwnPicture) {
+  CarStage stage;
+  std::vector<std::vector<std::uint8_t>> seen;
+  for (const auto* wheel : Car::Management::VisualWheelsEntitiesHolder::Instance().GetAllVisualWheelsEntities()) {
+    SCOPED_TRACE(wheel->ID());
+    const auto icon = CarLook::RenderWheelIcon(stage.renderer, *wheel);
+    ASSERT_TRUE(icon);
+    const engine::PixelImage image = TopDown(*icon);
+    if (const char* keep = std::getenv("ZARVO_KEEP_RENDERS")) {
+      engine::WritePng(std::filesystem::path(keep) / ("icon_" + wheel->ID() + ".png"), image);
+    }
+    const Coverage box = OpaqueBox(image);
+    EXPECT_GT(box.left, 2);
+    EXPECT_LT(box.right, image.width - 3);
+    EXPECT_GT(box.top, 2);
+    EXPECT_LT(box.bottom, image.height - 3);
+    EXPECT_GT(box.bottom - box.top, image.height * 6 / 10);
+    EXPECT_NEAR(box.left, image.width - 1 - box.right, image.width / 8);
+    for (const auto& other : seen) EXPECT_NE(other, image.rgba) << "each model has a picture of its own";
+    seen.push_back(image.rgba);
+  }
+  EXPECT_EQ(seen.size(), 8U);
 }
 
 }  // namespace car_stage

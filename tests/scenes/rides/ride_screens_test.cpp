@@ -11,6 +11,8 @@
 #include "app_services/remote_config/balance_settings.h"
 #include "app_services/settings/game_settings.h"
 #include "app_services/ui_shared/ui_resources.h"
+#include "engine/host/host.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_system.h"
@@ -331,11 +333,61 @@ TEST_F(RideScreens, EverySteeringAndPedalTypeShowsItsControlsAndTheKeysDriveThem
   g.Seconds(0.5);
   EXPECT_EQ(RideGame::Car()->currentGear, gear + 1);
 
-  // With a gamepad the touch controls go and a note says what drives.
+  // With gamepad support on and a gamepad in, the touch controls go and a note says what drives.
   GameSettings::SetGamepadSupport(true);
+  g.Seconds(0.1);
+  EXPECT_TRUE(visible("throttle-pedal")) << "no gamepad is connected yet";
+  ASSERT_GE(g.game->host().AttachVirtualGamepad(), 0);
   g.Seconds(0.1);
   EXPECT_FALSE(visible("throttle-pedal"));
   EXPECT_TRUE(Shown("GAMEPAD DRIVES"));
+}
+
+// A gamepad plugged in mid-ride takes the car over from the touch controls, which go; unplugged, they come back and
+// drive the same ride on.
+TEST_F(RideScreens, AGamepadPluggedInMidRideDrivesAndUnpluggedHandsBackToTheTouchControls) {
+  using Settings::GameSettings;
+  RideGame& g = Start();
+  GameSettings::SetGamepadSupport(true);
+  ASSERT_TRUE(g.LaunchDrift("harbour"));
+  engine::UiSystem& ui = engine::UiSystem::Get();
+  auto visible = [&](const char* name) {
+    engine::GameObject* go = ui.FindControl(name);
+    return go && ui.IsVisible(*go);
+  };
+  const VehiclePhysics& car = *RideGame::Car();
+  EXPECT_TRUE(visible("throttle")) << "no gamepad yet: the touch controls drive";
+  EXPECT_FALSE(Shown("GAMEPAD DRIVES"));
+
+  engine::Host& host = g.game->host();
+  const int pad = host.AttachVirtualGamepad();
+  ASSERT_GE(pad, 0);
+  g.Seconds(0.2);
+  EXPECT_FALSE(visible("throttle"));
+  EXPECT_TRUE(Shown("GAMEPAD DRIVES"));
+  ASSERT_TRUE(host.SetVirtualGamepadControl(pad, "righttrigger", 1));
+  ASSERT_TRUE(host.SetVirtualGamepadControl(pad, "leftx", 1));
+  g.Seconds(1.5);
+  EXPECT_NEAR(car.inputs.ThrottleInput(), 1, 0.01F);
+  EXPECT_EQ(car.inputs.SteerInput(), 1);
+  EXPECT_GT(car.speed, 5) << "the trigger drives the car";
+  EXPECT_GT(car.rigid->angularVelocity().y, 0.1F) << "the stick turns it right";
+
+  ASSERT_TRUE(host.DetachVirtualGamepad(pad));
+  g.Seconds(0.2);
+  EXPECT_TRUE(visible("throttle")) << "unplugged, the touch controls come back";
+  EXPECT_FALSE(Shown("GAMEPAD DRIVES"));
+  EXPECT_EQ(car.inputs.ThrottleInput(), 0) << "the pad's trigger lets go as it leaves";
+  Ok("key down W");
+  Ok("key down A");
+  g.Seconds(1);
+  EXPECT_EQ(car.inputs.ThrottleInput(), 1) << "the throttle button drives the ride on";
+  EXPECT_LT(car.inputs.SteerInput(), -0.2F) << "and the steering answers the touch controls alone";
+  Ok("key up W");
+  Ok("key up A");
+  EXPECT_EQ(g.Scene(), "Harbour");
+  Ok("tap pause");
+  EXPECT_TRUE(g.RunUntil([] { return Shown("PAUSED"); }, 2));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app_services/settings/game_settings.h"
 #include "driven_car.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "vehicle_physics/vehicle_physics.h"
 
@@ -119,9 +120,15 @@ TEST_F(Controls, TheAnalogPedalTakesOverFromAHeldButtonAndResetLeavesIt) {
   EXPECT_FLOAT_EQ(pedal.slider->value(), 0) << "a pedal shown again starts released";
 }
 
-TEST_F(Controls, GamepadSupportSwapsThePanelsAndStopsWritingAtOnce) {
+TEST_F(Controls, GamepadSupportWithAPadSwapsThePanelsAndStopsWritingAtOnce) {
+  engine::Input& input = app().AddModule<engine::Input>();
   throttle.OnPointerDown({});
   Step();
+  GameSettings::SetGamepadSupport(true);
+  EXPECT_TRUE(touchPanel.activeSelf()) << "without a pad the touch controls stay";
+  input.HandleEvent(engine::DeviceEvent{7, "pad", engine::DeviceChange::Added});
+  Step();
+  GameSettings::SetGamepadSupport(false);
   GameSettings::SetGamepadSupport(true);
   EXPECT_FALSE(touchPanel.activeSelf());
   EXPECT_TRUE(gamepadPanel.activeSelf());
