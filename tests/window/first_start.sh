@@ -61,10 +61,18 @@ wait_for_accent() {
 # The form: age, nickname, the policy box, confirm (positions on the 1920x1080 layout scaled to 1280x720). Each
 # click is given a frame or more before the keys, as a hand would.
 wait_for_accent 640 611 60
+# One key at a time with a pause between, as a hand types: a burst lost a digit on a loaded machine.
+type_slowly() {
+  local i
+  for ((i = 0; i < ${#1}; i++)); do
+    xdotool type "${1:i:1}"
+    sleep 0.3
+  done
+}
 click 640 361
-xdotool type --delay 120 25
+type_slowly 25
 click 640 465
-xdotool type --delay 120 Windowed
+type_slowly Windowed
 click 873 537
 click 640 611
 # The ad-consent form; its answer is written at once.
