@@ -9,6 +9,7 @@
 #include "vehicle_physics/vehicle_physics_settings.h"
 #include "vehicle_physics/vehicle_physics_wheel_collider.h"
 #include "vehicle_physics/wheel_collider.h"
+#include "vehicle_physics/wheel_solver_host.h"
 
 using car_testing::CarWorld;
 
@@ -329,4 +330,19 @@ TEST(ControllerRules, AGearFromOutsideTheTableIsReadAsTheTopGearUntilTheBoxShift
   EXPECT_TRUE(std::isfinite(car.engineRPM));
   EXPECT_LT(car.currentGear, pastTheEnd);
   EXPECT_GT(car.speed, 5);
+}
+
+TEST(ControllerRules, TheSubStepSettingIsTheBodysAndFollowsItsSpeed) {
+  ParkedCar p;
+  VehiclePhysics& car = *p.car;
+  const WheelSolverHost* host = car.GetComponent<WheelSolverHost>();
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(host->lastSubsteps(), 5);  // the controller's own set-up: 5 below and above 10 m/s
+
+  // Asked through one wheel, the setting reaches the whole body; below 10 m/s it takes the first count.
+  car.RearRightWheelCollider->wheelCollider().ConfigureVehicleSubsteps(10, 2, 7);
+  p.world.Run(0.1);
+  EXPECT_EQ(host->lastSubsteps(), 2);
+  p.world.AccelerateTo(car, 45);
+  EXPECT_EQ(host->lastSubsteps(), 7);
 }
