@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "car_fixture.h"
+#include "engine/scene/scene.h"
 #include "vehicle_physics/companions/vehicle_physics_scene_manager.h"
 #include "vehicle_physics/vehicle_physics_settings.h"
 #include "vehicle_physics/vehicle_physics_wheel_collider.h"
@@ -345,4 +346,20 @@ TEST(ControllerRules, TheSubStepSettingIsTheBodysAndFollowsItsSpeed) {
   EXPECT_EQ(host->lastSubsteps(), 2);
   p.world.AccelerateTo(car, 45);
   EXPECT_EQ(host->lastSubsteps(), 7);
+}
+
+TEST(ControllerRules, TheCabinSteeringWheelTurnsAboutItsRestAndComesBackToIt) {
+  ParkedCar p;
+  VehiclePhysics& car = *p.car;
+  engine::GameObject& model = engine::CreateGameObject("Steering Wheel");
+  model.transform().SetParent(&car.transform(), false);
+  car.SteeringWheel = model.transform();  // rests at the identity
+  car.inputs.SetSteerInput(1);
+  p.world.Run(0.5);
+  const float lock = car.steeringWheelAngleMultiplier * car.CurrentSteerInput() * car.steerAngle;
+  const engine::Quaternion turned = engine::AngleAxis(-lock, engine::kRight);
+  EXPECT_GT(std::fabs(glm::dot(model.transform().localRotation(), turned)), 0.9999F);
+  car.inputs.SetSteerInput(0);
+  p.world.Run(0.5);
+  EXPECT_GT(std::fabs(model.transform().localRotation().w), 0.9999F);  // back at the identity
 }
