@@ -186,4 +186,38 @@ TEST(UserGDRP, TheAnswerIsStoredAndOnceGivenTheNextSceneFollowsAtOnce) {
   EXPECT_EQ(loaded, std::vector<std::string>{"ServicesInitializing"});
 }
 
+/// A consent manager whose form answers its load at once and counts how often it is shown.
+class FormManager : public platform::ads::ConsentManager {
+ public:
+  struct Form : platform::ads::ConsentForm {
+    std::weak_ptr<platform::ads::ConsentFormListener> listener;
+    int shown = 0;
+    void Load() override {
+      if (auto l = listener.lock()) l->OnConsentFormLoaded();
+    }
+    void ShowAsDialog() override { ++shown; }
+  };
+  void RequestConsentInfoUpdate(const std::string&, std::shared_ptr<platform::ads::ConsentInfoListener>) override {}
+  bool ShouldShowConsentDialog() const override { return true; }
+  std::shared_ptr<platform::ads::ConsentForm> CreateForm(
+      std::shared_ptr<platform::ads::ConsentFormListener> listener) override {
+    form = std::make_shared<Form>();
+    form->listener = listener;
+    return form;
+  }
+  platform::ads::Consent CurrentConsent() const override { return {}; }
+  std::shared_ptr<Form> form;
+};
+
+TEST(LimitAdTracking, ChangingYourMindShowsTheFormOnceItHasLoaded) {
+  testing_support::TempDir dir;
+  auto app = App(dir.path());
+  auto manager = std::make_shared<FormManager>();
+  platform::ads::InstallConsentManager(manager);
+  auto& button = engine::CreateGameObject("Ad consent").AddComponent<LimitAdTracking>();
+  button.ChangeMind();
+  ASSERT_NE(manager->form, nullptr);
+  EXPECT_EQ(manager->form->shown, 1);
+}
+
 }  // namespace
