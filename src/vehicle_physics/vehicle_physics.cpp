@@ -188,9 +188,14 @@ void VehiclePhysics::ResetCar() {
 void VehiclePhysics::OtherVisuals() {
   engine::Transform* wheel = SteeringWheel.get();
   if (!wheel) return;
-  const Vector3 e = engine::EulerAngles(engine::Normalized(orgSteeringWheelRot));
-  const bool unset = glm::dot(orgSteeringWheelRot, orgSteeringWheelRot) < 1e-10F || glm::dot(e, e) < 1e-10F;
-  if (unset) orgSteeringWheelRot = wheel->localRotation();
+  if (!_steeringWheelRestTaken) {
+    // The rest rotation is taken once: were it taken again while it still reads zero, a model that rests at the
+    // identity would keep its first steered frame as its centre and sit off-centre from then on.
+    const Vector3 e = engine::EulerAngles(engine::Normalized(orgSteeringWheelRot));
+    const bool unset = glm::dot(orgSteeringWheelRot, orgSteeringWheelRot) < 1e-10F || glm::dot(e, e) < 1e-10F;
+    if (unset) orgSteeringWheelRot = wheel->localRotation();
+    _steeringWheelRestTaken = true;
+  }
   static const Vector3 kAxes[] = {engine::kRight, engine::kUp, engine::kForward};
   const Vector3 axis = kAxes[static_cast<int>(steeringWheelRotateAround)];
   wheel->SetLocalRotation(orgSteeringWheelRot *

@@ -328,4 +328,5 @@ class VehiclePhysics : public VehiclePhysicsBase, public engine::CollisionListen
   void CrashSound(const engine::Collision& collision);
 
   engine::SubscriptionId _behaviorSubscription = 0;
+  bool _steeringWheelRestTaken = false;  // `orgSteeringWheelRot` has been settled
 };

@@ -17,9 +17,17 @@ void WheelCollider::GetWorldPose(engine::Vector3& position, engine::Quaternion& 
 }
 
 void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold) {
-  _substepThreshold = speedThreshold;
-  _substepsBelow = stepsBelowThreshold;
-  _substepsAbove = stepsAboveThreshold;
+  auto configure = [&](WheelCollider& w) {
+    w._substepThreshold = speedThreshold;
+    w._substepsBelow = stepsBelowThreshold;
+    w._substepsAbove = stepsAboveThreshold;
+  };
+  configure(*this);
+  engine::Rigidbody* body = attachedRigidbody();
+  if (!body) return;
+  for (WheelCollider* w : body->GetComponentsInChildren<WheelCollider>(true)) {
+    if (w->attachedRigidbody() == body) configure(*w);
+  }
 }
 
 engine::Rigidbody* WheelCollider::attachedRigidbody() const { return GetComponentInParent<engine::Rigidbody>(); }

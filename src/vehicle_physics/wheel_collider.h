@@ -6,6 +6,7 @@
 #include "engine/physics/physic_material.h"
 #include "engine/scene/component.h"
 #include "vehicle_physics/friction_curve.h"
+#include "vehicle_physics/wheel_solver.h"
 
 namespace engine {
 class Collider;
@@ -60,7 +61,9 @@ class WheelCollider : public engine::Component {
   float suspensionLength() const { return _length; }
   /// Where the hub and the wheel's turned and spun rotation are now.
   void GetWorldPose(engine::Vector3& position, engine::Quaternion& rotation) const;
-  /// The sub-step counts are fixed here (5 a step); the record is kept for the controller's set-up.
+  /// How many sub-steps the wheels of this wheel's body are solved in: `stepsBelowThreshold` while the body moves
+  /// slower than `speedThreshold` (m/s), else `stepsAboveThreshold`. The setting is the body's: every wheel under it
+  /// takes it.
   void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);
   engine::Rigidbody* attachedRigidbody() const;
 
@@ -79,6 +82,6 @@ class WheelCollider : public engine::Component {
   float _sprungMass = 0;
   float _spinAngle = 0;  // degrees, for the visual pose
   engine::Ref<WheelSolverHost> _host;
-  float _substepThreshold = 10;
-  int _substepsBelow = 5, _substepsAbove = 5;
+  float _substepThreshold = 10;  // m/s
+  int _substepsBelow = kWheelSubsteps, _substepsAbove = kWheelSubsteps;
 };

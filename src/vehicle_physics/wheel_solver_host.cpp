@@ -122,7 +122,10 @@ void WheelSolverHost::Step(float dt) {
   state.pendingForce = body.pendingForce();
   state.pendingTorque = body.pendingTorque();
 
-  const WheelSolverResult result = SolveWheels(state, _solve, dt);
+  const WheelCollider& first = *_wheels.front();
+  const bool slow = glm::length(state.velocity) < first._substepThreshold;
+  _lastSubsteps = std::max(1, slow ? first._substepsBelow : first._substepsAbove);
+  const WheelSolverResult result = SolveWheels(state, _solve, dt, _lastSubsteps);
   if (engine::IsFinite(result.linearImpulse) && engine::IsFinite(result.angularImpulse)) {
     body.ApplyImpulse(result.linearImpulse, result.angularImpulse);
   }

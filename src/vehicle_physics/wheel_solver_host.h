@@ -19,6 +19,8 @@ class WheelSolverHost : public engine::Component {
   void Add(WheelCollider& wheel);
   void Remove(WheelCollider& wheel);
   const std::vector<WheelCollider*>& wheels() const { return _wheels; }
+  /// The sub-steps the last step was solved in, as the wheels' sub-step setting chose them by the body's speed.
+  int lastSubsteps() const { return _lastSubsteps; }
 
   /// One step for all wheels; the physics world calls it.
   void Step(float dt);
@@ -35,4 +37,5 @@ class WheelSolverHost : public engine::Component {
   std::vector<WheelCollider*> _wheels;
   std::vector<WheelSolverWheel> _solve;  // kept between steps so a steady step allocates nothing
   int _callback = 0;
+  int _lastSubsteps = 0;
 };

@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "car_fixture.h"
+#include "engine/scene/scene.h"
 #include "vehicle_physics/companions/vehicle_physics_scene_manager.h"
 #include "vehicle_physics/vehicle_physics_settings.h"
 #include "vehicle_physics/vehicle_physics_wheel_collider.h"
 #include "vehicle_physics/wheel_collider.h"
+#include "vehicle_physics/wheel_solver_host.h"
 
 using car_testing::CarWorld;
 
@@ -329,4 +331,35 @@ TEST(ControllerRules, AGearFromOutsideTheTableIsReadAsTheTopGearUntilTheBoxShift
   EXPECT_TRUE(std::isfinite(car.engineRPM));
   EXPECT_LT(car.currentGear, pastTheEnd);
   EXPECT_GT(car.speed, 5);
+}
+
+TEST(ControllerRules, TheSubStepSettingIsTheBodysAndFollowsItsSpeed) {
+  ParkedCar p;
+  VehiclePhysics& car = *p.car;
+  const WheelSolverHost* host = car.GetComponent<WheelSolverHost>();
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(host->lastSubsteps(), 5);  // the controller's own set-up: 5 below and above 10 m/s
+
+  // Asked through one wheel, the setting reaches the whole body; below 10 m/s it takes the first count.
+  car.RearRightWheelCollider->wheelCollider().ConfigureVehicleSubsteps(10, 2, 7);
+  p.world.Run(0.1);
+  EXPECT_EQ(host->lastSubsteps(), 2);
+  p.world.AccelerateTo(car, 45);
+  EXPECT_EQ(host->lastSubsteps(), 7);
+}
+
+TEST(ControllerRules, TheCabinSteeringWheelTurnsAboutItsRestAndComesBackToIt) {
+  ParkedCar p;
+  VehiclePhysics& car = *p.car;
+  engine::GameObject& model = engine::CreateGameObject("Steering Wheel");
+  model.transform().SetParent(&car.transform(), false);
+  car.SteeringWheel = model.transform();  // rests at the identity
+  car.inputs.SetSteerInput(1);
+  p.world.Run(0.5);
+  const float lock = car.steeringWheelAngleMultiplier * car.CurrentSteerInput() * car.steerAngle;
+  const engine::Quaternion turned = engine::AngleAxis(-lock, engine::kRight);
+  EXPECT_GT(std::fabs(glm::dot(model.transform().localRotation(), turned)), 0.9999F);
+  car.inputs.SetSteerInput(0);
+  p.world.Run(0.5);
+  EXPECT_GT(std::fabs(model.transform().localRotation().w), 0.9999F);  // back at the identity
 }

@@ -6,6 +6,15 @@
 
 namespace PersonalData {
 
+/// The finish of the consent step as it waits in the main-thread queue: it raises the step's resolution there, when
+/// the step still exists.
+struct AdConsentDoneTransmitter {
+  engine::Ref<AdConsentAgreement> agreement;
+  void operator()() const {
+    if (AdConsentAgreement* step = agreement.get()) step->OnConsentIsResolved.Raise();
+  }
+};
+
 /// Called on the consent manager's threads: it touches no game state, and hands the finish to the main thread,
 /// where it checks that the component still exists.
 class AdConsentAgreement::ConsentListener : public platform::ads::ConsentInfoListener,
@@ -42,11 +51,7 @@ class AdConsentAgreement::ConsentListener : public platform::ads::ConsentInfoLis
   void OnConsentFormClosed() override { Finish(); }
 
  private:
-  void Finish() {
-    _queue.Post([owner = _owner] {
-      if (AdConsentAgreement* agreement = owner.get()) agreement->OnConsentIsResolved.Raise();
-    });
-  }
+  void Finish() { _queue.Post(AdConsentDoneTransmitter{_owner}); }
 
   engine::Ref<AdConsentAgreement> _owner;
   engine::MainThreadQueue& _queue;

@@ -5,9 +5,11 @@
 #include "app_services/consent/ad_consent_agreement.h"
 #include "app_services/consent/personal_user_info.h"
 #include "app_services/consent/privacy_policy_initialization_stage.h"
+#include "app_services/consent/user_gdrp.h"
 #include "app_services/storage/available_storages.h"
 #include "engine/scene/game_object.h"
 #include "platform/ads/consent_manager.h"
+#include "platform/storage/device_preferences.h"
 #include "support/test_app.h"
 
 namespace {
@@ -118,6 +120,104 @@ TEST(AdConsentAgreement, ResolvesOnceOnTheMainThreadWhenNoFormIsNeeded) {
   manager->worker.join();
   testing_support::RunFrames(*app, 3);
   EXPECT_EQ(resolved, 1);
+}
+
+/// The yes/no panel with its four parts, each first shown the wrong way round so that the panel has to set it.
+struct GdprPanel {
+  engine::GameObject* background = &engine::CreateGameObject("background");
+  engine::GameObject* main = &engine::CreateGameObject("MainPanel");
+  engine::GameObject* yes = &engine::CreateGameObject("YesPanel");
+  engine::GameObject* no = &engine::CreateGameObject("NoPanel");
+  UserGDRP* panel = nullptr;
+  GdprPanel() {
+    background->SetActive(false);
+    main->SetActive(false);
+    engine::GameObject& root = engine::CreateGameObject("UserGDRP");
+    root.SetActive(false);
+    panel = &root.AddComponent<UserGDRP>();
+    panel->background = background;
+    panel->MainPanel = main;
+    panel->YesPanel = yes;
+    panel->NoPanel = no;
+    root.SetActive(true);
+  }
+};
+
+/// Registers the scene that follows the panel and records every scene that loads.
+void RecordLoads(engine::Application& app, std::vector<std::string>& loaded) {
+  app.scenes().Register({"ServicesInitializing", nullptr, [](engine::Scene&) {}});
+  app.scenes().sceneLoaded.Add([&loaded](const std::string& name) { loaded.push_back(name); });
+}
+
+TEST(UserGDRP, TheAnswerIsStoredAndOnceGivenTheNextSceneFollowsAtOnce) {
+  testing_support::TempDir dir;
+  std::vector<std::string> loaded;  // outlives the applications that record into it
+  auto app = App(dir.path());
+  RecordLoads(*app, loaded);
+  {
+    GdprPanel gdpr;
+    EXPECT_TRUE(gdpr.background->activeSelf());
+    EXPECT_TRUE(gdpr.main->activeSelf());
+    EXPECT_FALSE(gdpr.yes->activeSelf());
+    EXPECT_FALSE(gdpr.no->activeSelf());
+    gdpr.panel->noBttn();
+    EXPECT_EQ(platform::DevicePreferences::GetInt(UserGDRP::kResultKey, -1), 0);
+    EXPECT_FALSE(gdpr.main->activeSelf());
+    EXPECT_TRUE(gdpr.no->activeSelf());
+    gdpr.panel->yesBttn();
+    EXPECT_EQ(platform::DevicePreferences::GetInt(UserGDRP::kResultKey, -1), 1);
+    EXPECT_TRUE(gdpr.yes->activeSelf());
+    EXPECT_FALSE(gdpr.no->activeSelf());
+    testing_support::RunFrames(*app, 3);
+    EXPECT_TRUE(loaded.empty());
+    gdpr.panel->closeGDRP_Panel();
+    testing_support::RunFrames(*app, 3);
+    EXPECT_EQ(loaded, std::vector<std::string>{"ServicesInitializing"});
+  }
+
+  // The next start: the stored answer goes straight on, and the question is not shown.
+  app.reset();
+  app = App(dir.path());
+  loaded.clear();
+  RecordLoads(*app, loaded);
+  GdprPanel again;
+  EXPECT_FALSE(again.main->activeSelf());
+  testing_support::RunFrames(*app, 3);
+  EXPECT_EQ(loaded, std::vector<std::string>{"ServicesInitializing"});
+}
+
+/// A consent manager whose form answers its load at once and counts how often it is shown.
+class FormManager : public platform::ads::ConsentManager {
+ public:
+  struct Form : platform::ads::ConsentForm {
+    std::weak_ptr<platform::ads::ConsentFormListener> listener;
+    int shown = 0;
+    void Load() override {
+      if (auto l = listener.lock()) l->OnConsentFormLoaded();
+    }
+    void ShowAsDialog() override { ++shown; }
+  };
+  void RequestConsentInfoUpdate(const std::string&, std::shared_ptr<platform::ads::ConsentInfoListener>) override {}
+  bool ShouldShowConsentDialog() const override { return true; }
+  std::shared_ptr<platform::ads::ConsentForm> CreateForm(
+      std::shared_ptr<platform::ads::ConsentFormListener> listener) override {
+    form = std::make_shared<Form>();
+    form->listener = listener;
+    return form;
+  }
+  platform::ads::Consent CurrentConsent() const override { return {}; }
+  std::shared_ptr<Form> form;
+};
+
+TEST(LimitAdTracking, ChangingYourMindShowsTheFormOnceItHasLoaded) {
+  testing_support::TempDir dir;
+  auto app = App(dir.path());
+  auto manager = std::make_shared<FormManager>();
+  platform::ads::InstallConsentManager(manager);
+  auto& button = engine::CreateGameObject("Ad consent").AddComponent<LimitAdTracking>();
+  button.ChangeMind();
+  ASSERT_NE(manager->form, nullptr);
+  EXPECT_EQ(manager->form->shown, 1);
 }
 
 }  // namespace
