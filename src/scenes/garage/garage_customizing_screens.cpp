@@ -133,12 +133,11 @@ void BuildUpgradesScreen(GarageContext& garage) {
   area.anchoredPosition = {0, 260};
 
   auto& processor = dock.gameObject().AddComponent<TuningPartSelectionProcessor>();
-  const std::array<PartPanel, 5> parts{
-      {{"engine", "ENGINE", "engine", &GarageCameraViews::engine},
-       {"transmission", "GEARBOX", "settings-box", &GarageCameraViews::transmission},
-       {"suspension", "SUSPENSION", "swap-vertical", &GarageCameraViews::suspension},
-       {"brakes", "BRAKES", "stop-circle", &GarageCameraViews::brakes},
-       {"body", "BODY", "weight", &GarageCameraViews::body}}};
+  const std::array<PartPanel, 5> parts{{{"engine", "ENGINE", "engine", &GarageCameraViews::engine},
+                                        {"transmission", "GEARBOX", "settings-box", &GarageCameraViews::transmission},
+                                        {"suspension", "SUSPENSION", "swap-vertical", &GarageCameraViews::suspension},
+                                        {"brakes", "BRAKES", "stop-circle", &GarageCameraViews::brakes},
+                                        {"body", "BODY", "weight", &GarageCameraViews::body}}};
   const std::array<engine::GameObject*, 5> panels{
       &BuildPartPanel<EngineComponentUpgrade_UI>(area.transform(), parts[0]),
       &BuildPartPanel<TransmissionComponentUpgrade_UI>(area.transform(), parts[1]),
