@@ -14,7 +14,7 @@ struct Target {
 };
 
 struct Command {
-  enum class Verb { Wait, Until, Tap, Press, Release, Drag, Type, KeyDown, KeyUp, Shot, Dump, Monkey };
+  enum class Verb { Wait, Until, Tap, Press, Release, Drag, Type, KeyDown, KeyUp, Shot, Dump, Monkey, Memory };
   Verb verb = Verb::Wait;
   Target target;
   double seconds = 0;  // wait, until (0: the default of 30)
