@@ -3,12 +3,14 @@
 # the garage, the process's resident memory and its live heap. Memory that keeps growing from trip to trip is a
 # leak. The first trips fill caches (shaders, a location's meshes and textures), so growth is counted from the end
 # of trip SETTLED to the end of the last. One "trip N rss_mib X heap_mib Y" line a trip goes to standard error.
-# Usage: trips_bench.sh PLAYER SOURCE_FOLDER [TRIPS [SETTLED]]   (default: 50 trips, growth after trip 5)
+# Usage: trips_bench.sh PLAYER SOURCE_FOLDER [TRIPS [SETTLED [MAX_HEAP_GROWTH_MIB]]]   (default: 50 trips, growth
+# after trip 5, no limit). With a limit it fails when the heap grew by more, as a test.
 set -euo pipefail
 player="$1"
 source="$2"
 trips="${3:-50}"
 settled="${4:-5}"
+limit="${5:-}"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
@@ -42,10 +44,14 @@ TRIP
 "$player" --data-dir "$data" --size 640x360 --set=ads=none "$data/trips.play" 2>/dev/null >"$data/trips.out" ||
   { echo "trips bench: $(grep -m1 '^error' "$data/trips.out")" >&2; exit 1; }
 grep '^{"heapMib"' "$data/trips.out" | sed -E 's/.*"heapMib":([0-9.]+),"rssMib":([0-9.]+).*/\2 \1/' |
-  awk -v settled="$settled" '
+  awk -v settled="$settled" -v limit="$limit" '
     { n++; rss[n] = $1; heap[n] = $2; printf "trip %d rss_mib %.1f heap_mib %.1f\n", n, $1, $2 > "/dev/stderr" }
     END {
       if (n <= settled) { print "trips bench: too few trips" > "/dev/stderr"; exit 1 }
       printf "trip_rss_growth_mib %.1f\n", rss[n] - rss[settled]
       printf "trip_heap_growth_mib %.1f\n", heap[n] - heap[settled]
+      if (limit != "" && heap[n] - heap[settled] > limit + 0) {
+        printf "trips bench: the heap grew by %.1f MiB, more than %s\n", heap[n] - heap[settled], limit > "/dev/stderr"
+        exit 1
+      }
     }'

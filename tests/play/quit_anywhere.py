@@ -4,10 +4,13 @@
 quit_anywhere.py PLAYER DATA
 
 Every run is one start of the game on the same data folder, played from standard input until its moment comes, then
-sent SIGTERM, which reaches the game as the window's close request. A clean quit ends with exit code 0 and no
+sent SIGTERM, which reaches the game as the window's close request; one more start is ended by the game itself, its
+country check answered from loopback. A clean quit ends with exit code 0 and no
 sanitizer report. The saves must survive it: each start after the first goes through the start-up to a usable garage
 with no alert, and the last shows the credits.
 """
+import http.server
+import json
 import os
 import re
 import shutil
@@ -20,7 +23,9 @@ import time
 FORM = ["until age", "tap age", "type 25", "tap nickname", "type Quitter", "tap consent", "tap confirm",
         "until ad-consent-yes", "tap ad-consent-yes"]
 GARAGE = ["until play 60"]
-TO_RIDE = GARAGE + ["tap play", "until mode-drift", "tap mode-drift", "until location-0", "tap location-0"]
+OFFER = GARAGE + ["tap play", "until mode-drift", "tap mode-drift", "until location-0", "tap location-0",
+                  "until skip-offer"]
+TO_RIDE = OFFER + ["tap skip-offer"]
 IN_RIDE = TO_RIDE + ["until pause 90"]
 
 # (moment, commands answered before the quit, a command left running, seconds before the quit). The seconds count
@@ -30,6 +35,7 @@ RUNS = [
     ("the first start, the form just sent", FORM, None, 0),
     ("a start-up on a saved profile", [], None, 6),
     ("the garage, just loaded", GARAGE, None, 0),
+    ("the special offer before a ride", OFFER, None, 0),
     ("a ride's loading screen", TO_RIDE, None, 0.5),
     ("a ride, throttle held", IN_RIDE + ["key down W", "key down D", "wait 1.5"], None, 0),
     ("a ride's pause panel", IN_RIDE + ["tap pause", 'until "PAUSED"'], None, 0),
@@ -65,6 +71,7 @@ def quit_run(player, data, commands, running, delay):
             answers.append(f"{line} -> {answer}")
             if not answer.startswith(("ok", "{")):
                 game.kill()
+                game.wait()  # the next start needs the data folder's lock
                 return f"{line!r} answered {answer!r}"
         if running:
             game.stdin.write(running + "\n")
@@ -91,6 +98,44 @@ def quit_run(player, data, commands, running, delay):
     return ""
 
 
+def serve_country(code):
+    """A loopback stand-in for the address echo and the geolocation service, answering with `code`."""
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            body = b"127.0.0.1" if self.path.startswith("/echo") else json.dumps({"country_code": code}).encode()
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def own_quit(player, data):
+    """The game quits by itself when the country check says so: the same clean end as a closed window."""
+    server = serve_country("RU")
+    port = server.server_address[1]
+    try:
+        run = subprocess.run([player, "--data-dir", data, "--size", "640x360", "--set",
+                              f"ipEchoUrl=http://127.0.0.1:{port}/echo", "--set", f"ipGeoUrl=http://127.0.0.1:{port}/geo/",
+                              "-"], input="until play 60\nwait 30\n", env=game_environment(), capture_output=True,
+                             text=True, timeout=600)
+    finally:
+        server.shutdown()
+    report = SANITIZER.search(run.stderr)
+    if report:
+        return f"sanitizer report:\n{run.stderr[max(0, report.start() - 200):report.start() + 6000]}"
+    if run.returncode != 0 or "the game quit" not in run.stdout:
+        return f"did not quit cleanly ({run.returncode}): {run.stdout[-1000:]}{run.stderr[-2000:]}"
+    return ""
+
+
 def final_look(player, data):
     """A last start that must reach the garage with the credits read and no alert."""
     env = game_environment()
@@ -113,6 +158,9 @@ def main():
         why = quit_run(player, data, commands, running, delay)
         print(f"quit in {moment}: {why or 'clean'} ({time.monotonic() - started:.0f} s)", flush=True)
         failed = failed or bool(why)
+    why = own_quit(player, data)
+    print(f"quit by the game itself: {why or 'clean'}", flush=True)
+    failed = failed or bool(why)
     why = final_look(player, data)
     print(f"the next start: {why or 'reads every save'}")
     return 1 if failed or why else 0
