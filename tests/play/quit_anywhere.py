@@ -29,7 +29,8 @@ TO_RIDE = OFFER + ["tap skip-offer"]
 IN_RIDE = TO_RIDE + ["until pause 90"]
 
 # (moment, commands answered before the quit, a command left running, seconds before the quit). The seconds count
-# from the last answer, or from the start when there are no commands: then the quit comes whatever the game does.
+# from the last answer, or from the game's first log line when there are no commands: then the quit comes whatever
+# the game is doing.
 RUNS = [
     ("the first start-up", [], None, 3),
     ("the first start, the form just sent", FORM, None, 0),
@@ -61,7 +62,15 @@ def quit_run(player, data, commands, running, delay):
     game = subprocess.Popen([player, "--data-dir", data, "--size", "640x360", "-"], env=env, stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
     err = []
-    reader = threading.Thread(target=lambda: err.extend(game.stderr), daemon=True)
+    logging = threading.Event()  # the game logs once its window is up, and from then on hears the close request
+
+    def read_log():
+        for line in game.stderr:
+            err.append(line)
+            logging.set()
+        logging.set()
+
+    reader = threading.Thread(target=read_log, daemon=True)
     reader.start()
     answers = []
     try:
@@ -76,14 +85,17 @@ def quit_run(player, data, commands, running, delay):
         if running:
             game.stdin.write(running + "\n")
             game.stdin.flush()
+        logging.wait(timeout=300)
         time.sleep(delay)
         game.send_signal(signal.SIGTERM)
-        # Frames must run for the close request to be seen: a few seconds of waiting, then the end of the input.
+        # Frames must run for the close request to be seen: a few seconds of them. A game that heard it ends before
+        # the dump; one that did not answers it.
         try:
-            game.stdin.write("wait 5\n")
+            game.stdin.write("wait 5\ndump\n")
             game.stdin.close()
         except BrokenPipeError:
             pass
+        rest = game.stdout.read()
         rc = game.wait(timeout=600)
     except subprocess.TimeoutExpired:
         game.kill()
@@ -95,6 +107,8 @@ def quit_run(player, data, commands, running, delay):
         return f"sanitizer report:\n{stderr[max(0, report.start() - 200):report.start() + 6000]}"
     if rc != 0:
         return f"ended with {rc}\n{'; '.join(answers[-5:])}\n{stderr[-3000:]}"
+    if '"scene":' in rest:
+        return "the close request went unheard: the game played on"
     return ""
 
 
