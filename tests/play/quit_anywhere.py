@@ -28,13 +28,14 @@ OFFER = GARAGE + ["tap play", "until mode-drift", "tap mode-drift", "until locat
 TO_RIDE = OFFER + ["tap skip-offer"]
 IN_RIDE = TO_RIDE + ["until pause 90"]
 
-# (moment, commands answered before the quit, a command left running, seconds before the quit). The seconds count
-# from the last answer, or from the game's first log line when there are no commands: then the quit comes whatever
-# the game is doing.
+# (moment, commands answered before the quit, a command left running, seconds from the last answer to the quit).
+# The game answers its first command once its window is up and it hears the close request; frames run only while a
+# command runs, so a timed quit comes during a long one, whatever the game is doing by then.
+STARTED = ["wait 0"]
 RUNS = [
-    ("the first start-up", [], None, 3),
+    ("the first start-up", STARTED, "wait 60", 3),
     ("the first start, the form just sent", FORM, None, 0),
-    ("a start-up on a saved profile", [], None, 6),
+    ("a start-up on a saved profile", STARTED, "wait 60", 6),
     ("the garage, just loaded", GARAGE, None, 0),
     ("the special offer before a ride", OFFER, None, 0),
     ("a ride's loading screen", TO_RIDE, None, 0.5),
@@ -62,15 +63,7 @@ def quit_run(player, data, commands, running, delay):
     game = subprocess.Popen([player, "--data-dir", data, "--size", "640x360", "-"], env=env, stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
     err = []
-    logging = threading.Event()  # the game logs once its window is up, and from then on hears the close request
-
-    def read_log():
-        for line in game.stderr:
-            err.append(line)
-            logging.set()
-        logging.set()
-
-    reader = threading.Thread(target=read_log, daemon=True)
+    reader = threading.Thread(target=lambda: err.extend(game.stderr), daemon=True)
     reader.start()
     answers = []
     try:
@@ -85,7 +78,6 @@ def quit_run(player, data, commands, running, delay):
         if running:
             game.stdin.write(running + "\n")
             game.stdin.flush()
-        logging.wait(timeout=300)
         time.sleep(delay)
         game.send_signal(signal.SIGTERM)
         # Frames must run for the close request to be seen: a few seconds of them. A game that heard it ends before
