@@ -135,6 +135,9 @@ ParsedLine ParseCommand(const std::string& line) {
   } else if (verb == "dump") {
     if (!need(1)) return {std::nullopt, error};
     c.verb = Command::Verb::Dump;
+  } else if (verb == "memory") {
+    if (!need(1)) return {std::nullopt, error};
+    c.verb = Command::Verb::Memory;
   } else {
     return {std::nullopt, "unknown command '" + verb + "'"};
   }

@@ -29,7 +29,8 @@ struct Command {
     Shot,
     Dump,
     Expect,
-    Monkey
+    Monkey,
+    Memory
   };
   Verb verb = Verb::Wait;
   Target target;

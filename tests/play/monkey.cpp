@@ -33,6 +33,16 @@ bool Monkey::HasWayOn() {
   return false;
 }
 
+const engine::UiSystem::ControlInfo& Monkey::PickControl(const std::vector<engine::UiSystem::ControlInfo>& controls,
+                                                         std::mt19937& random) {
+  std::vector<std::size_t> untried;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (!_tapped.contains(controls[i].name)) untried.push_back(i);
+  }
+  if (!untried.empty() && random() % 2 == 0) return controls[untried[random() % untried.size()]];
+  return controls[random() % controls.size()];
+}
+
 std::string Monkey::Play(std::uint32_t seed, int count) {
   std::mt19937 random(seed);
   auto chance = [&](int below) { return static_cast<int>(random() % 100) < below; };
@@ -44,8 +54,10 @@ std::string Monkey::Play(std::uint32_t seed, int count) {
     const std::vector<engine::UiSystem::ControlInfo> controls = ui.Controls();
     const int roll = between(0, 99);
     if (roll < 55 && !controls.empty()) {
-      // A tap, mostly on a control, sometimes a little beside it.
-      const engine::UiSystem::ControlInfo& c = controls[random() % controls.size()];
+      // A tap, mostly on a control, sometimes a little beside it. Half the taps go to a control not tried yet,
+      // so the run goes deeper than the first screen's busiest buttons.
+      const engine::UiSystem::ControlInfo& c = PickControl(controls, random);
+      _tapped.insert(c.name);
       engine::Vector2 at{c.rect.x + c.rect.width / 2, c.rect.y + c.rect.height / 2};
       if (chance(20)) at += engine::Vector2(between(-60, 60), between(-60, 60));
       const std::int64_t id = _nextFinger++;
@@ -99,6 +111,7 @@ std::string Monkey::Play(std::uint32_t seed, int count) {
   answer["actions"] = done;
   answer["quit"] = _game.app().quitRequested();
   answer["scenes"] = _scenes;
+  answer["tapped"] = _tapped;
   return answer.dump();
 }
 

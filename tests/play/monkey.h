@@ -4,10 +4,13 @@
 /// loading screen may take.
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/input/input_events.h"
+#include "engine/ui/ui_system.h"
 #include "scenes/game/game.h"
 
 namespace play {
@@ -23,18 +26,21 @@ class Monkey {
 
   Monkey(Scenes::Game& game, Hands hands) : _game(game), _hands(std::move(hands)) {}
 
-  /// Plays `count` actions from `seed`. The answer is JSON with the actions done and the scenes seen, or an error
-  /// that names the scene with no way on.
+  /// Plays `count` actions from `seed`. The answer is JSON with the actions done, the scenes seen and the controls
+  /// tapped, or an error that names the scene with no way on.
   std::string Play(std::uint32_t seed, int count);
 
  private:
   bool HasWayOn();
+  const engine::UiSystem::ControlInfo& PickControl(const std::vector<engine::UiSystem::ControlInfo>& controls,
+                                                   std::mt19937& random);
   void RunFrames(int frames);
 
   Scenes::Game& _game;
   Hands _hands;
   std::int64_t _nextFinger = 1000000;  // apart from the scripted fingers
   std::set<std::string> _scenes;
+  std::set<std::string> _tapped;  // names of the controls aimed at, to show how far the run went
 };
 
 }  // namespace play

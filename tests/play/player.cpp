@@ -12,6 +12,7 @@
 #include "engine/ui/ui_system.h"
 #include "platform/links/links.h"
 #include "play/game_state.h"
+#include "play/memory_use.h"
 #include "play/monkey.h"
 
 namespace play {
@@ -161,6 +162,8 @@ std::string Player::Run(const Command& c) {
       return "ok";
     case V::Dump:
       return Dump();
+    case V::Memory:
+      return MemoryJson(MeasureMemory());
     case V::Monkey: {
       Monkey monkey(_game,
                     {[this] { Frame(); },

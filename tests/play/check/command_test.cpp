@@ -45,6 +45,7 @@ TEST(PlayCommand, ParsesEveryVerb) {
   EXPECT_EQ(ParseCommand("type Drifter 42").command->text, "Drifter 42");
   EXPECT_EQ(ParseCommand("shot out.png").command->verb, Command::Verb::Shot);
   EXPECT_EQ(ParseCommand("dump").command->verb, Command::Verb::Dump);
+  EXPECT_EQ(ParseCommand("memory").command->verb, Command::Verb::Memory);
   EXPECT_EQ(ParseCommand("wait 0.5").command->verb, Command::Verb::Wait);
 }
 
