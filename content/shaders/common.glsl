@@ -21,12 +21,12 @@ layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 #endif
 
-// The sky seen along a direction, without the sun disc: what shiny surfaces reflect.
+// The sky seen along a direction, without the sun disc: what shiny surfaces reflect. One square root, chosen by
+// selects: both halves of an if would each be paid for on every pixel.
 vec3 SkyColor(vec3 dir) {
   float y = dir.y;
-  vec3 up = mix(u_skyHorizon, u_skyTop, sqrt(clamp(y, 0.0, 1.0)));
-  vec3 down = mix(u_skyHorizon, u_skyGround, sqrt(clamp(-y * 3.0, 0.0, 1.0)));
-  return y >= 0.0 ? up : down;
+  float t = sqrt(clamp(y >= 0.0 ? y : -y * 3.0, 0.0, 1.0));
+  return mix(u_skyHorizon, y >= 0.0 ? u_skyTop : u_skyGround, t);
 }
 
 vec3 Ambient(vec3 n) { return mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5); }
