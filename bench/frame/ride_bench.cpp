@@ -5,6 +5,7 @@
 //   frame_ms.ride   the median of the same frames
 //   frame_ms.worst  the longest of them
 #include <GLES3/gl3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -46,7 +47,9 @@ int main() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
   try {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "zarvo-bench-ride";
+    // A folder of this run's own: two builds may be compared side by side.
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("zarvo-bench-ride-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     const char* argv[] = {"zarvo-bench-ride", "--data-dir", data.c_str(), "--size",
                           "1280x720",         "--set",      "ads=none",   "-"};
