@@ -1,5 +1,6 @@
 // Each place at 1280x720 offscreen, seen from behind a car's start pose: the time to build it (frames of the loading
 // screen and the build itself) and the median time of an uncapped frame at the default and the lowest quality.
+// Usage: zarvo-bench-places [SCENE] (one place only, for profiling).
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/host/host.h"
@@ -75,7 +77,9 @@ double MedianFrame(engine::Application& app) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // One place by its scene name, or all of them.
+  const std::string only = argc > 1 ? argv[1] : "";
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   try {
     engine::Host host(engine::HostOptions{"bench", kWidth, kHeight});
@@ -91,6 +95,7 @@ int main() {
     const int defaultLevel = engine::QualitySettings::GetQualityLevel();
     double slowestDefault = 0, slowestLow = 0, longestLoad = 0, longestLoadFrame = 0;
     for (const char* scene : Scenes::Locations::kPlaceScenes) {
+      if (!only.empty() && only != scene) continue;
       const Load load = LoadPlace(app, scene);
       LookFromTheStart(scene);
       engine::QualitySettings::SetQualityLevel(defaultLevel);

@@ -11,7 +11,7 @@ uniform vec3 u_ambientGround;
 uniform vec3 u_skyTop;
 uniform vec3 u_skyHorizon;
 uniform vec3 u_skyGround;
-uniform vec4 u_fogColor;    // a = 1 when fog is on
+uniform vec4 u_fogColor;    // a = 1 when fog is on (the program is built for it: see ApplyFog)
 uniform vec4 u_fogParams;   // mode (0 linear, 1 exp, 2 exp2), start, end, density
 
 #ifdef VERTEX
@@ -21,27 +21,31 @@ layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 #endif
 
-// The sky seen along a direction, without the sun disc: what shiny surfaces reflect.
+// The sky seen along a direction, without the sun disc: what shiny surfaces reflect. One square root, chosen by
+// selects: both halves of an if would each be paid for on every pixel.
 vec3 SkyColor(vec3 dir) {
   float y = dir.y;
-  vec3 up = mix(u_skyHorizon, u_skyTop, sqrt(clamp(y, 0.0, 1.0)));
-  vec3 down = mix(u_skyHorizon, u_skyGround, sqrt(clamp(-y * 3.0, 0.0, 1.0)));
-  return y >= 0.0 ? up : down;
+  float t = sqrt(clamp(y >= 0.0 ? y : -y * 3.0, 0.0, 1.0));
+  return mix(u_skyHorizon, y >= 0.0 ? u_skyTop : u_skyGround, t);
 }
 
 vec3 Ambient(vec3 n) { return mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5); }
 
+// The fog's mode is compiled in (FOG_LINEAR, FOG_EXP or FOG_EXP2; none: no fog) rather than chosen by a uniform:
+// a software rasteriser runs every branch of an if for every pixel, so three formulas would cost three.
 vec3 ApplyFog(vec3 color, vec3 worldPos) {
-  if (u_fogColor.a < 0.5) return color;
+#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
   float d = distance(worldPos, u_cameraPos);
-  float f;
-  if (u_fogParams.x < 0.5) {
-    f = clamp((d - u_fogParams.y) / max(u_fogParams.z - u_fogParams.y, 0.001), 0.0, 1.0);
-  } else if (u_fogParams.x < 1.5) {
-    f = 1.0 - exp(-u_fogParams.w * d);
-  } else {
-    float k = u_fogParams.w * d;
-    f = 1.0 - exp(-k * k);
-  }
+#if defined(FOG_LINEAR)
+  float f = clamp((d - u_fogParams.y) / max(u_fogParams.z - u_fogParams.y, 0.001), 0.0, 1.0);
+#elif defined(FOG_EXP)
+  float f = 1.0 - exp(-u_fogParams.w * d);
+#else
+  float k = u_fogParams.w * d;
+  float f = 1.0 - exp(-k * k);
+#endif
   return mix(color, u_fogColor.rgb, f);
+#else
+  return color;
+#endif
 }

@@ -20,12 +20,17 @@ void main() {
   vec3 sun = u_sunColor * max(dot(n, l), 0.0) * shadow;
   vec3 diffuse = base.rgb * (1.0 - 0.6 * metallic) * (Ambient(n) + sun);
 
+  vec3 tint = mix(vec3(1.0), base.rgb, metallic);
+#ifdef SIMPLE_LIGHTING
+  // The lowest quality level: no highlight and a rim-free reflection, which saves two powers a pixel.
+  vec3 specular = vec3(0.0);
+  float fresnel = 0.0;
+#else
   float specPower = exp2(smoothness * 9.0 + 2.0);
   vec3 h = normalize(l + v);
-  vec3 tint = mix(vec3(1.0), base.rgb, metallic);
   vec3 specular = u_sunColor * tint * pow(max(dot(n, h), 0.0), specPower) * smoothness * shadow * (specPower + 8.0) * 0.04;
-
   float fresnel = pow(1.0 - max(dot(n, v), 0.0), max(_Power, 0.5));
+#endif
   float reflectance = (mix(0.04, 1.0, fresnel) + metallic * 0.5) * smoothness * _Multiply;
   vec3 reflection = SkyColor(reflect(-v, n)) * tint * reflectance * mix(0.5, 1.0, shadow);
 

@@ -23,7 +23,7 @@ struct QualityState {
 /// The built-in levels, used when the content has none.
 QualityLevels BuiltInLevels() {
   QualityLevels l;
-  l.levels = {{"LOW", false, 512, 40, false, 0, 0.5F, 250, 0},
+  l.levels = {{"LOW", false, 512, 40, false, 0, 0.5F, 250, 0, true},
               {"MEDIUM", true, 1024, 25, false, 0, 1, 400, 0},
               {"HIGH", true, 2048, 40, true, 4, 1, 700, 0}};
   l.defaultLevel = 1;

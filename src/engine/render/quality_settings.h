@@ -1,7 +1,7 @@
 #pragma once
 /// Graphics quality levels, settable at run time: 0 low, 1 default, 2 high. Each level sets the shadow map, the
-/// multisampling, the render scale, the draw distance and vertical sync; their numbers are in
-/// content/Render/QualityLevels.json. The resolution-scaling factor multiplies the level's render scale.
+/// multisampling, the render scale, the draw distance, vertical sync and how fully surfaces are lit; their numbers are
+/// in content/Render/QualityLevels.json. The resolution-scaling factor multiplies the level's render scale.
 #include <string>
 #include <vector>
 
@@ -12,15 +12,16 @@ namespace engine {
 struct QualityLevel {
   std::string name;
   bool shadows = true;
-  int shadowMapSize = 1024;   // texels on a side
-  float shadowDistance = 25;  // m from the camera that the shadow map covers
-  bool softShadows = false;   // four filtered shadow taps instead of two
-  int antiAliasing = 0;       // samples: 0, 2 or 4
-  float renderScale = 1;      // fraction of the window's pixels drawn in 3D
-  float drawDistance = 400;   // m; renderers farther than this are not drawn
-  int vSyncCount = 0;         // 0 off, 1 every vertical blank
+  int shadowMapSize = 1024;     // texels on a side
+  float shadowDistance = 25;    // m from the camera that the shadow map covers
+  bool softShadows = false;     // four filtered shadow taps instead of two
+  int antiAliasing = 0;         // samples: 0, 2 or 4
+  float renderScale = 1;        // fraction of the window's pixels drawn in 3D
+  float drawDistance = 400;     // m; renderers farther than this are not drawn
+  int vSyncCount = 0;           // 0 off, 1 every vertical blank
+  bool simpleLighting = false;  // lit surfaces without the sun's highlight and the Fresnel rim
   ZARVO_JSON_FIELDS(QualityLevel, name, shadows, shadowMapSize, shadowDistance, softShadows, antiAliasing, renderScale,
-                    drawDistance, vSyncCount)
+                    drawDistance, vSyncCount, simpleLighting)
 };
 
 struct QualityLevels {

@@ -87,6 +87,20 @@ struct FrameUniforms {
   const RenderSettings* settings = nullptr;
 };
 
+/// The keyword that compiles the place's fog into the scene shaders; null when there is none.
+const char* FogKeyword(const RenderSettings& s) {
+  if (!s.fog) return nullptr;
+  switch (s.fogMode) {
+    case FogMode::Linear:
+      return "FOG_LINEAR";
+    case FogMode::Exponential:
+      return "FOG_EXP";
+    case FogMode::ExponentialSquared:
+      return "FOG_EXP2";
+  }
+  return nullptr;
+}
+
 float MaterialDefault(const std::string& name) {
   if (name == "_Smoothness") return 0.5F;
   if (name == "_Power") return 4;
@@ -345,6 +359,7 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
+  const char* fogKeyword = FogKeyword(settings);
   const auto renderers = FindObjectsOfType<MeshRenderer>();
   const auto particleSystems = FindObjectsOfType<ParticleSystem>();
   const Light* sun = _picture && _picture->sun ? _picture->sun : Light::Sun();
@@ -413,6 +428,8 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
         if (caster && castsShadow) gpu.casters.push_back({r, gm, s, m, nullptr, nullptr, model, centreDistance});
         if (!visible) continue;
         std::vector<std::string> keywords(m->keywords().begin(), m->keywords().end());
+        if (fogKeyword) keywords.emplace_back(fogKeyword);
+        if (quality.simpleLighting) keywords.emplace_back("SIMPLE_LIGHTING");
         Program* p = gpu.programs.Get(m->shader(), keywords);
         if (!p) continue;
         Program* shadowed = nullptr;
@@ -556,6 +573,7 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
       const bool additive = ps->blend == ParticleBlend::Additive;
       Material& m = ps->material ? *ps->material : *(additive ? gpu.particleAdditive : gpu.particleAlpha);
       std::vector<std::string> keywords(m.keywords().begin(), m.keywords().end());
+      if (fogKeyword) keywords.emplace_back(fogKeyword);
       Program* p = gpu.programs.Get(additive ? "Particles/Additive" : "Particles/Alpha", keywords);
       if (!p) continue;
       auto& v = gpu.particleVertices;

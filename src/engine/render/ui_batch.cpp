@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -37,7 +39,10 @@ void main() {
 }
 )";
 
-// One shader for every kind of quad, so that a screen needs no state changes between elements.
+// One shader for every kind of quad, so that a screen needs no state changes between elements. A software
+// rasteriser runs both sides of every if for every pixel, so the work is kept common to all kinds: images and the
+// blurred frame share one texture lookup (the blurred frame is bound as the run's image), and the radial sweep
+// compares a cheap angle-like measure instead of taking an arctangent.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 in vec2 v_screen;
@@ -49,7 +54,6 @@ in vec4 v_extra;
 in vec4 v_clip;
 uniform sampler2D u_image;
 uniform sampler2D u_atlas;
-uniform sampler2D u_blur;
 uniform vec2 u_target;
 out vec4 o_color;
 
@@ -71,21 +75,34 @@ void main() {
     float s = max(v_shape.w, 1.0);
     mask = 1.0 - smoothstep(-0.5 * s, 0.5 * s, d);
     if (v_extra.x > 0.0) mask *= smoothstep(-0.5, 0.5, d + v_extra.x);
-    if (v_extra.z < 1.0) {
-      float turn = atan(v_local.x, -v_local.y) / 6.2831853;
-      if (turn < 0.0) turn += 1.0;
-      if (turn > v_extra.z) discard;
-    }
+    // 0 straight up, growing clockwise to 4 all the way round; v_extra.z holds the sweep's end in the same measure.
+    vec2 dir = vec2(v_local.x, -v_local.y);
+    float along = dir.y / max(abs(dir.x) + abs(dir.y), 1e-6);
+    if ((dir.x >= 0.0 ? 1.0 - along : 3.0 + along) > v_extra.z) discard;
+    vec2 uv = kind == 3 ? vec2(v_screen.x / u_target.x, 1.0 - v_screen.y / u_target.y) : v_uv;
+    vec4 image = texture(u_image, uv);
     if (kind == 1) {
-      c *= texture(u_image, v_uv);
+      c *= image;
     } else if (kind == 3) {
-      vec3 behind = texture(u_blur, vec2(v_screen.x / u_target.x, 1.0 - v_screen.y / u_target.y)).rgb;
-      c = vec4(mix(behind, c.rgb, c.a), v_extra.w);
+      c = vec4(mix(image.rgb, c.rgb, c.a), v_extra.w);
     }
   }
   o_color = vec4(c.rgb, c.a * mask);
 }
 )";
+
+/// Where a clockwise sweep of `fill` (0..1 of a turn from the top) ends, in the shader's angle-like measure; a full
+/// sweep ends past every pixel.
+float SweepEnd(float fill) {
+  if (!(fill < 1)) return 5;
+  const float angle = std::max(fill, 0.0F) * 6.2831853F;
+  const float x = std::sin(angle), y = std::cos(angle);
+  const float along = y / std::max(std::abs(x) + std::abs(y), 1e-6F);
+  return x >= 0 ? 1 - along : 3 + along;
+}
+
+/// The run texture that stands for the blurred frame, which is handed over only after the quads.
+constexpr std::uint32_t kBlurredFrame = ~0U;
 
 GLuint Compile(GLenum type, const char* source) {
   GLuint shader = glCreateShader(type);
@@ -148,14 +165,16 @@ void UiBatch::Add(const UiQuad& q) {
     v.uv = {q.uv.x + uvSpan.x * t.x, q.uv.y + uvSpan.y * t.y};
     v.color = q.colors[i].ToVector();
     v.shape = {halfShape.x, halfShape.y, q.radius, q.softness};
-    v.extra = {q.border, static_cast<float>(q.fill), q.radialFill, q.opacity};
+    v.extra = {q.border, static_cast<float>(q.fill), SweepEnd(q.radialFill), q.opacity};
     v.clip = q.clip;
     _vertices.push_back(v);
   }
 
-  const bool textured = q.fill == UiFill::Texture;
-  if (_runs.empty() || (textured && _runs.back().texture != q.texture)) {
-    _runs.push_back({textured ? q.texture : (_runs.empty() ? 0 : _runs.back().texture), quadCount() - 1, 0});
+  // Solid quads and glyphs read no image, so they join whatever run is open.
+  const bool textured = q.fill == UiFill::Texture || q.fill == UiFill::Blur;
+  const std::uint32_t texture = q.fill == UiFill::Blur ? kBlurredFrame : q.texture;
+  if (_runs.empty() || (textured && _runs.back().texture != texture)) {
+    _runs.push_back({textured ? texture : (_runs.empty() ? 0 : _runs.back().texture), quadCount() - 1, 0});
   }
   ++_runs.back().quadCount;
 }
@@ -183,7 +202,6 @@ void UiBatch::EnsureGl() {
   _uTarget = glGetUniformLocation(_program, "u_target");
   _uImage = glGetUniformLocation(_program, "u_image");
   _uAtlas = glGetUniformLocation(_program, "u_atlas");
-  _uBlur = glGetUniformLocation(_program, "u_blur");
 
   glGenVertexArrays(1, &_vao);
   glGenBuffers(1, &_vbo);
@@ -253,14 +271,11 @@ void UiBatch::Flush() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     _uploadedAtlasVersion = _atlasVersion;
   }
-  glActiveTexture(GL_TEXTURE2);
-  glBindTexture(GL_TEXTURE_2D, _blurTexture ? _blurTexture : _whiteTexture);
 
   glUseProgram(_program);
   glUniform2f(_uTarget, _target.x, _target.y);
   glUniform1i(_uImage, 0);
   glUniform1i(_uAtlas, 1);
-  glUniform1i(_uBlur, 2);
   glViewport(0, 0, static_cast<GLsizei>(_target.x), static_cast<GLsizei>(_target.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -270,7 +285,8 @@ void UiBatch::Flush() {
 
   glActiveTexture(GL_TEXTURE0);
   for (const Run& run : _runs) {
-    glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : _whiteTexture);
+    const std::uint32_t texture = run.texture == kBlurredFrame ? _blurTexture : run.texture;
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : _whiteTexture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(run.firstQuad * 6 * sizeof(std::uint32_t)));
     ++_drawCalls;

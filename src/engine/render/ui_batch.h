@@ -2,8 +2,8 @@
 /// The 2D batch that screens draw through: every element is a quad in window pixels that the fragment shader turns
 /// into a rounded rectangle with soft edges (which is also how drop shadows are drawn: a larger softness), a textured
 /// image, a glyph from the text atlas, or a patch of the blurred 3D frame. Clipping is a per-quad rectangle tested in
-/// the shader, and the text atlas and the blurred frame sit on texture units of their own, so a whole screen is one
-/// draw call, plus one for each change of image texture.
+/// the shader, and the text atlas sits on a texture unit of its own, so a whole screen is one draw call, plus one for
+/// each change between image textures (the blurred frame counts as one).
 ///
 /// Quads are gathered on the CPU between Begin and Flush; only Flush needs the GL context.
 #include <cstddef>
@@ -92,7 +92,7 @@ class UiBatch {
   // GL objects, made on the first Flush.
   std::uint32_t _program = 0, _vao = 0, _vbo = 0, _ibo = 0, _atlasTexture = 0, _whiteTexture = 0;
   std::size_t _iboQuads = 0, _vboBytes = 0;
-  int _uTarget = -1, _uImage = -1, _uAtlas = -1, _uBlur = -1;
+  int _uTarget = -1, _uImage = -1, _uAtlas = -1;
   int _drawCalls = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
@@ -76,6 +77,35 @@ TEST(SceneRender, LitShadowedBodyUnderSkyAndFog) {
   const Color haze = image.At(static_cast<int>(far.x), static_cast<int>(far.y));
   EXPECT_NEAR(haze.b, rs.fogColor.b, 0.12F);
   EXPECT_GT(f.renderer.stats().shadowCasters, 0);
+}
+
+// Each fog mode is its own shader build: each must fade the far ground toward the fog colour, and none must touch
+// the near ground; with fog off the far ground keeps its own colour.
+TEST(SceneRender, EveryFogModeFadesOnlyTheFarGround) {
+  struct Case {
+    bool on;
+    FogMode mode;
+    float density;
+  };
+  for (const Case c : {Case{true, FogMode::Linear, 0}, Case{true, FogMode::Exponential, 0.03F},
+                       Case{true, FogMode::ExponentialSquared, 0.02F}, Case{false, FogMode::Linear, 0}}) {
+    RenderFixture f(480, 270);
+    const TestScene scene = BuildTestScene();
+    RenderSettings& rs = RenderSettings::Active();
+    rs.fog = c.on;
+    rs.fogMode = c.mode;
+    rs.fogDensity = c.density;
+    rs.fogColor = {1, 0, 1, 1};  // a colour nothing else in the scene has
+    testing_support::RunFrames(*f.app, 1);
+    const PixelImage image = f.renderer.ReadPixels();
+    const Vector2 farAt = PixelOf(*scene.camera, {-20, 0, -150}, 480, 270);
+    const Color far = image.At(static_cast<int>(farAt.x), static_cast<int>(farAt.y));
+    const Vector2 nearAt = PixelOf(*scene.camera, scene.litPoint, 480, 270);
+    const Color near = image.At(static_cast<int>(nearAt.x), static_cast<int>(nearAt.y));
+    const std::string name = std::to_string(static_cast<int>(c.mode)) + (c.on ? " on" : " off");
+    EXPECT_EQ(far.r > 0.8F && far.b > 0.8F && far.g < 0.2F, c.on) << name;
+    EXPECT_GT(near.g, 0.2F) << name;
+  }
 }
 
 TEST(SceneRender, LowQualityDrawsNoSunShadow) {

@@ -1,0 +1,52 @@
+#include "engine/render/ui_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "render_fixture.h"
+
+namespace {
+
+using engine::UiBatch;
+using engine::UiQuad;
+using engine::Vector2;
+
+constexpr int kSize = 200;
+
+/// A white square over the whole black target, swept clockwise from the top by `fill`.
+engine::PixelImage DrawSweep(render_test::RenderFixture& f, float fill) {
+  UiBatch batch;
+  engine::Lifetime life;
+  f.renderer.AddOverlay(life, [&](const engine::OverlayTarget& target) {
+    batch.Begin({target.width, target.height});
+    UiQuad q;
+    q.corners[0] = {0, 0};
+    q.corners[1] = {kSize, 0};
+    q.corners[2] = {kSize, kSize};
+    q.corners[3] = {0, kSize};
+    q.size = {kSize, kSize};
+    for (auto& c : q.colors) c = {1, 1, 1, 1};
+    q.radialFill = fill;
+    batch.Add(q);
+    batch.Flush();
+  });
+  return f.renderer.ReadPixels();
+}
+
+// The sweep covers a direction exactly when its clockwise angle from the top is within the filled part of the turn.
+TEST(UiBatch, RadialSweepCoversTheFilledPartOfTheTurn) {
+  render_test::RenderFixture f(kSize, kSize);
+  for (float fill : {0.0F, 0.1F, 0.3F, 0.5F, 0.62F, 0.8F, 0.97F, 1.0F}) {
+    const engine::PixelImage image = DrawSweep(f, fill);
+    for (float degrees = 5; degrees < 360; degrees += 10) {
+      if (std::abs(degrees / 360 - fill) * 360 < 4) continue;  // too near the sweep's edge to tell
+      const float a = degrees * 3.14159265F / 180;
+      const Vector2 at = Vector2{kSize / 2.0F} + Vector2{std::sin(a), -std::cos(a)} * (kSize * 0.35F);
+      const bool covered = degrees / 360 < fill;
+      EXPECT_EQ(render_test::Brightness(image, at, 1) > 0.5F, covered) << "fill " << fill << " at " << degrees;
+    }
+  }
+}
+
+}  // namespace
