@@ -19,10 +19,12 @@ SpawnData SpawnData::ForPlayer(int playerId) const {
   constexpr float kAbreast = 3.4F;  // m between the two columns: a car's width and a door's
   constexpr float kRows = 6.0F;     // m between rows: a car's length and a gap
   const int slot = playerId > 0 ? (playerId - 1) % engine::net::kMaxPlayersPerSession : 0;
+  const int column = slot % 2;
+  const int row = slot / 2;
   const engine::Quaternion facing = Rotation();
   SpawnData place = *this;
-  place.position += facing * (engine::kRight * (kAbreast * static_cast<float>(slot % 2)) -
-                              engine::kForward * (kRows * static_cast<float>(slot / 2)));
+  place.position += facing * (engine::kRight * (kAbreast * static_cast<float>(column)) -
+                              engine::kForward * (kRows * static_cast<float>(row)));
   return place;
 }
 
