@@ -182,14 +182,11 @@ def remote_cars(state):
     return [c for c in state["cars"] if not c["driven"]]
 
 
-def drive(game, seconds):
-    """Throttle for a while, then brake to a stop."""
-    game.send("key down Up")
+def drive(game, seconds, pedal="Up"):
+    """Holds a pedal for a while: Up drives forward, Down brakes and then reverses."""
+    game.send(f"key down {pedal}")
     game.send(f"wait {seconds}")
-    game.send("key up Up")
-    game.send("key down Down")
-    game.send("wait 1")
-    game.send("key up Down")
+    game.send(f"key up {pedal}")
 
 
 def moved(before, after):
@@ -344,7 +341,8 @@ def main():
         for g in (b, c):
             g.poll("Alpha's car gone", lambda s: len(s["cars"]) == 2, 60)
         before = remote_cars(c.dump())
-        drive(b, 3)
+        # Back the way it came: ahead of it may be the yard's end by now.
+        drive(b, 3, "Down")
         c.poll("Bravo's car moving after the master left", lambda s: moved(before, remote_cars(s)) > 3, 20)
 
         # A late joiner sees everyone who is there.
