@@ -2,9 +2,16 @@
 // every network tick; every other player of its room should receive each one. Prints:
 //   relay.players            players in sessions during the measurement
 //   relay.rooms              sessions they were spread over
-//   relay.delivered_percent  states received of those that should have been
+//   relay.delivered_percent  states received of those that left their owners for the relay, times the others in
+//                            the room: a state that its owner's next tick overwrote before it went out (a client
+//                            thread running late) never reached the relay and is not the relay's to deliver
+//   relay.left_percent       states that left their owners, of those the owners wrote: how well the client threads
+//                            kept pace
+//   relay.kernel_udp_drops   datagrams the kernel dropped for a full receive buffer meanwhile, on every socket of
+//                            the machine
 //   relay.p50_ms, p99_ms     median and 99th percentile of the time from a state's write by its owner to the
 //                            moment another player's Update sees it
+//   relay.rate_limited       messages the relay dropped for going over a client's budget
 //   relay.cpu_percent        processor time of the relay thread (user and system) over wall time
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -54,6 +61,25 @@ double ThreadCpuSeconds(pid_t tid) {
   return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+/// Datagrams the kernel dropped for want of room in a receive buffer, all sockets of the machine.
+std::uint64_t UdpReceiveBufferErrors() {
+  std::FILE* f = std::fopen("/proc/net/snmp", "r");
+  if (!f) return 0;
+  char names[1024] = {};
+  char values[1024] = {};
+  std::uint64_t errors = 0;
+  while (std::fgets(names, sizeof names, f) && std::fgets(values, sizeof values, f)) {
+    if (std::strncmp(names, "Udp:", 4) != 0) continue;
+    // The fields are in the same order on both lines: InDatagrams NoPorts InErrors OutDatagrams RcvbufErrors ...
+    unsigned long long in = 0, noPorts = 0, inErrors = 0, out = 0, rcvbuf = 0;
+    std::sscanf(values, "Udp: %llu %llu %llu %llu %llu", &in, &noPorts, &inErrors, &out, &rcvbuf);
+    errors = rcvbuf;
+    break;
+  }
+  std::fclose(f);
+  return errors;
+}
+
 std::int64_t NowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
@@ -81,6 +107,7 @@ class BenchPlayer : public INetworkObjectProvider {
 
   void Update() {
     runner.Update();
+    CountWhatLeft();
     if (!spawned && runner.IsRunning()) {
       runner.Spawn("car");
       spawned = true;
@@ -110,9 +137,21 @@ class BenchPlayer : public INetworkObjectProvider {
   bool spawned = false;
   std::uint64_t published = 0;  // in the window, times the others in the room at that moment
   std::uint64_t received = 0;
+  std::uint64_t left = 0;  // states in the window that went out to the relay, times the others in the room
   std::vector<float> latenciesMs;
 
  private:
+  /// A state goes out at the end of the Update whose tick wrote it; one written over by a later tick of the same
+  /// Update never leaves this player.
+  void CountWhatLeft() {
+    for (NetworkObject* o : runner.Objects()) {
+      BenchState s;
+      if (!o->HasStateAuthority() || !o->ReadStateRecord(s) || s.seq == _lastLeft) continue;
+      _lastLeft = s.seq;
+      if (_window.Contains(s.sentNs)) left += runner.ActivePlayers().size() - 1;
+    }
+  }
+
   void Publish() {
     for (NetworkObject* o : runner.Objects()) {
       if (!o->HasStateAuthority()) continue;
@@ -128,6 +167,7 @@ class BenchPlayer : public INetworkObjectProvider {
   int _room;
   const Window& _window;
   std::uint32_t _seq = 0;
+  std::uint32_t _lastLeft = 0;
   std::map<ObjectId, std::uint32_t> _lastSeq;
 };
 
@@ -200,21 +240,27 @@ int main(int argc, char** argv) {
   const long inSessions = joined();
   std::this_thread::sleep_for(std::chrono::seconds(2));
   const double cpuBefore = ThreadCpuSeconds(relayTid);
+  const std::uint64_t rateLimitedBefore = server->stats().rateLimited;
+  const std::uint64_t udpDropsBefore = UdpReceiveBufferErrors();
   const auto measuredFrom = Clock::now();
   window.endNs = NowNs() + static_cast<std::int64_t>(seconds * 1e9);
   window.beginNs = NowNs();
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds + 0.5));
   const double cpuSeconds = ThreadCpuSeconds(relayTid) - cpuBefore;
+  const std::uint64_t rateLimited = server->stats().rateLimited - rateLimitedBefore;
+  const std::uint64_t udpDrops = UdpReceiveBufferErrors() - udpDropsBefore;
   const double measuredSeconds = std::chrono::duration<double>(Clock::now() - measuredFrom).count();
   stop = true;
   for (auto& w : workers) w.join();
 
   std::uint64_t published = 0;
   std::uint64_t received = 0;
+  std::uint64_t left = 0;
   std::vector<float> latencies;
   for (auto& p : all) {
     published += p->published;
     received += p->received;
+    left += p->left;
     latencies.insert(latencies.end(), p->latenciesMs.begin(), p->latenciesMs.end());
   }
   double p50 = 0;
@@ -230,7 +276,11 @@ int main(int argc, char** argv) {
   std::printf("relay.players %ld\n", inSessions);
   std::printf("relay.rooms %d\n", (players + perRoom - 1) / perRoom);
   std::printf("relay.delivered_percent %.2f\n",
-              published ? 100.0 * static_cast<double>(received) / static_cast<double>(published) : 0.0);
+              left ? 100.0 * static_cast<double>(received) / static_cast<double>(left) : 0.0);
+  std::printf("relay.left_percent %.2f\n",
+              published ? 100.0 * static_cast<double>(left) / static_cast<double>(published) : 0.0);
+  std::printf("relay.kernel_udp_drops %llu\n", static_cast<unsigned long long>(udpDrops));
+  std::printf("relay.rate_limited %llu\n", static_cast<unsigned long long>(rateLimited));
   std::printf("relay.p50_ms %.2f\n", p50);
   std::printf("relay.p99_ms %.2f\n", p99);
   std::printf("relay.cpu_percent %.1f\n", 100.0 * cpuSeconds / measuredSeconds);

@@ -115,6 +115,11 @@ void Transport::Service(int timeoutMs, const Handler& handler) {
     event.data = e.data;
     switch (e.type) {
       case ENET_EVENT_TYPE_CONNECT:
+        // ENet throttles a link whose round trip grows by throwing away that share of its unreliable packets as
+        // they leave. Every state is one small packet a tick whatever the link does, so a busy moment on either
+        // side would only lose states: the throttle never closes. The relay's budgets bound what a client sends.
+        enet_peer_throttle_configure(e.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION,
+                                     0);
         event.kind = TransportEvent::Kind::Connected;
         handler(event);
         break;

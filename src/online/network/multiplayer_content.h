@@ -22,6 +22,10 @@ struct SpawnData {
   engine::Quaternion rotation{0, 0, 0, 0};
   /// The rotation to put a car in: the identity for a rotation of zero length, else the rotation normalised.
   engine::Quaternion Rotation() const;
+  /// Where the player with this id starts a session that begins here: the players of a room stand two abreast in
+  /// rows behind this point, facing its way, the first player on it. Ids past the room's size wrap round, since
+  /// those who left free their places; nobody starts inside another player's car.
+  SpawnData ForPlayer(int playerId) const;
   ZARVO_JSON_FIELDS(SpawnData, position, rotation)
 };
 

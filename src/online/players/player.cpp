@@ -19,10 +19,11 @@ constexpr int kSettlingLayer = 11;
 constexpr int kCarLayer = 10;
 constexpr double kAuthorityPollSeconds = 0.1;
 
-SpawnData OnlineSpawnPoint() {
+/// The place of one player on the location's spawn point, the same on every client.
+SpawnData OnlineSpawnPoint(int playerId) {
   const MultiplayerLocation* location =
       MultiplayerMaps::Instance().GetLocationInfo(OnlineGame::Rides().TargetMultiplayerLocationId());
-  return MultiplayerSessionLaunchingData::Instance().GetSpawnStorage(location);
+  return MultiplayerSessionLaunchingData::Instance().GetSpawnStorage(location).ForPlayer(playerId);
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ void Player::Spawned() {
 
 void Player::ResolveCarEntityInstance() {
   CarEntityInputControl* inputControl = RootNetworkedObject()->gameObject().GetComponent<CarEntityInputControl>();
-  const SpawnData spawn = OnlineSpawnPoint();
+  const SpawnData spawn = OnlineSpawnPoint(_playerID);
   IOnlineCars& cars = OnlineGame::Cars();
 
   if (RootNetworkedObject()->HasStateAuthority()) {

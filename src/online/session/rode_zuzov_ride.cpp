@@ -143,13 +143,15 @@ void RodeZuzovRideLauncher::Initialize(engine::net::StartGameArgs& args) {
   RodeZuzovNetworkLifecycle::Instance().Launch(args, &RodeZuzovRideLauncher::OnConnectedToServer);
 }
 
-void RodeZuzovRideLauncher::OnConnectedToServer(engine::net::NetworkRunner&) {
+void RodeZuzovRideLauncher::OnConnectedToServer(engine::net::NetworkRunner& runner) {
   RodeZuzovRideManager::CreateBasePlayer();
   RodeZuzovRideManager::SetInitialized(true);
   const MultiplayerLocation* location =
       MultiplayerMaps::Instance().GetLocationInfo(OnlineGame::Rides().TargetMultiplayerLocationId());
   OnlineRideStart start;
-  start.spawnData = MultiplayerSessionLaunchingData::Instance().GetSpawnStorage(location);
+  // The session starts the car where its player spawned it: its own place beside the others.
+  start.spawnData =
+      MultiplayerSessionLaunchingData::Instance().GetSpawnStorage(location).ForPlayer(runner.LocalPlayer().playerId);
   start.sessionSeconds = SessionDuration();
   start.onExit = &RodeZuzovRideLauncher::OnExit;
   OnlineGame::Rides().StartFreeDriftSession(std::move(start));

@@ -64,10 +64,10 @@ TEST_F(OnlineWorld, ARideConnectsPublishesBuildsFollowsAndSurvivesItsPeerLeaving
   EXPECT_FALSE(RodeZuzovRideManager::IsInitialized()) << "the loading screen waits for the connection";
   ASSERT_TRUE(Pump([] { return RodeZuzovRideManager::IsInitialized(); }));
 
-  // The local player: published, moved to the location's spawn point, registered at once.
+  // The local player: published, moved to its place beside Ann's on the spawn point, registered at once.
   ASSERT_EQ(rides->starts.size(), 1U);
   EXPECT_EQ(rides->starts[0].sessionSeconds, 600);
-  EXPECT_EQ(rides->starts[0].spawnData.position, SessionSpawn());
+  EXPECT_NEAR(glm::distance(rides->starts[0].spawnData.position, SessionSpawn()), 3.4F, 1e-3F);
   EXPECT_EQ(cars->relocations, 1);
   ASSERT_NE(RodeZuzovRideManager::localPlayerInstance(), nullptr);
   EXPECT_EQ(RodeZuzovRideManager::localPlayerInstance()->PlayerName().ToString(), "none") << "no personal data here";
@@ -182,22 +182,49 @@ TEST_F(OnlineWorld, ALateJoinerSeesUsAndAPlayerWhoLeavesDuringItsBuildLeavesNoth
   PumpFor(0.1);
 }
 
-TEST_F(OnlineWorld, AStartThatFailsTellsThePlayerAndGoesBackToTheGarage) {
+// Eight others fill a room between the moment its card was tapped and the moment the game asks the relay to join:
+// the ninth player is refused, told why and taken back to the garage, and the room goes on without a gap.
+TEST_F(OnlineWorld, ANinthPlayerIsRefusedTheFullRoomAndGoesBackToTheGarage) {
   std::vector<platform::NativeAlert> alerts;
   platform::NativeAlerts::SetPresenter([&alerts](const platform::NativeAlert& a) { alerts.push_back(a); });
-  RemotePeer owner(relay.address(), Published("Owner", "pipit"));
-  peers.push_back(&owner);
-  auto made = owner.Start("Tiny", {{"map", "harbour"}, {"roomName", "Solo"}}, 1);
-  ASSERT_TRUE(Pump([&] { return made->IsDone(); }));
+  std::vector<std::unique_ptr<RemotePeer>> eight;
+  for (int i = 0; i < engine::net::kMaxPlayersPerSession; ++i) {
+    eight.push_back(std::make_unique<RemotePeer>(relay.address(), Published("Peer " + std::to_string(i), "pipit")));
+    peers.push_back(eight.back().get());
+    auto joined = eight.back()->Start("Full", {{"map", "harbour"}, {"roomName", "Full"}});
+    ASSERT_TRUE(Pump([&] { return joined->IsDone(); })) << "peer " << i;
+    ASSERT_TRUE(joined->Result().ok) << "peer " << i << " is one of the eight";
+    eight.back()->SpawnPlayer();
+  }
 
-  engine::net::StartGameArgs args = JoinArgs("Tiny");
+  engine::net::StartGameArgs args = JoinArgs("Full");
   RodeZuzovRideLauncher::Initialize(args);
   ASSERT_TRUE(Pump([&] { return rides->returnsToGarage == 1; }));
   EXPECT_FALSE(RodeZuzovRideManager::IsInitialized());
   ASSERT_EQ(alerts.size(), 1U);
-  EXPECT_NE(alerts[0].message.find("FULL"), std::string::npos);
-  EXPECT_TRUE(rides->starts.empty());
+  EXPECT_EQ(alerts[0].message, "THIS ROOM IS FULL. TRY ANOTHER ONE OR CREATE YOUR OWN.");
+  EXPECT_TRUE(rides->starts.empty()) << "no ride screen for a ride that never began";
+  EXPECT_EQ(CarsInScene(), 1) << "no copies of the eight were built";
+  for (auto& peer : eight) EXPECT_TRUE(peer->runner.IsRunning()) << "the eight stay in their room";
   platform::NativeAlerts::SetPresenter(nullptr);
+}
+
+TEST(OnlineSpawn, TheEightPlayersOfARoomStartApartFacingTheSpawnsWayAndLaterIdsReuseFreedPlaces) {
+  SpawnData spawn;
+  spawn.position = {100, 2, -40};
+  spawn.rotation = engine::Quaternion(0.7071068F, 0, 0.7071068F, 0);  // a quarter turn: facing +x
+  std::vector<engine::Vector3> places;
+  for (int id = 1; id <= engine::net::kMaxPlayersPerSession; ++id) {
+    const SpawnData place = spawn.ForPlayer(id);
+    EXPECT_EQ(place.rotation, spawn.rotation) << id;
+    EXPECT_NEAR(place.position.y, spawn.position.y, 1e-4F) << id;
+    EXPECT_LE(place.position.x, spawn.position.x + 1e-3F) << id << " starts ahead of the spawn";
+    for (const engine::Vector3& other : places) EXPECT_GE(glm::distance(place.position, other), 3.3F) << id;
+    places.push_back(place.position);
+  }
+  EXPECT_EQ(places[0], spawn.position) << "the first player starts on the spawn itself";
+  EXPECT_EQ(spawn.ForPlayer(9).position, places[0]);
+  EXPECT_EQ(spawn.ForPlayer(0).position, places[0]) << "no player id yet";
 }
 
 TEST_F(OnlineWorld, SessionLengthIsTheBalancesOrTenMinutesForZero) {

@@ -3,13 +3,16 @@
 
 three_players.py PLAYER RELAY WORK_DIR [--lossy]
 
-The first copy opens a room, the second joins it from the list, the third filters the list by location first. Each
-must then see the others' cars, and a car driven on one copy must move on the others. The copy that opened the room
+Each copy buys its own car and paints it and fits its wheels in the garage first. The first copy opens a room, the
+second joins it from the list, the third filters the list by location first. Each must then see the others' cars,
+each car with its own model (and in the pictures its paint and wheels), and a car driven on one copy must move on the
+others. The copy that opened the room
 (the session's master) is killed: the other two go on without it, and a copy that joins late sees both. With
 --lossy each copy reaches the relay through its own proxy that delays every datagram by 100 ms and drops 5 % of them,
 and nobody may be dropped from the room meanwhile.
 """
 import heapq
+import http.server
 import random
 import json
 import os
@@ -22,7 +25,7 @@ import time
 
 
 class Game:
-    def __init__(self, player, work, name, relay):
+    def __init__(self, player, work, name, relay, options=()):
         self.name = name
         data = os.path.join(work, name)
         shutil.rmtree(data, ignore_errors=True)
@@ -30,7 +33,7 @@ class Game:
                    LP_NUM_THREADS="2")
         self.log = open(os.path.join(work, name + ".log"), "w")
         self.proc = subprocess.Popen([player, "--data-dir", data, "--size", "640x360", "--realtime",
-                                      "--set", f"relay={relay}", "-"],
+                                      "--set", f"relay={relay}", *options, "-"],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True,
                                      bufsize=1)
         # The game runs frames only while it plays a command: between the script's own commands it waits in
@@ -92,6 +95,70 @@ def start_game(game, nickname):
         game.send(command)
 
 
+def serve_balance(content):
+    """A remote configuration on loopback that starts every new player with enough credits to buy a few cars."""
+    with open(os.path.join(content, "TempGameBalanceSettings.json")) as f:
+        balance = json.load(f)
+    balance["firstStartWalletAmount"] = 400000
+    body = json.dumps({"temp-game-balance-settings": balance}).encode()
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            self.send_response(200)
+            self.send_header("Content-Type", "application/json")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+# Each player's own car: which one, its body and rim paints and its wheel model on both axles.
+LOOKS = {
+    "alpha": ("Pipit", "Red", "White", "wheel-mesh"),
+    "bravo": ("Kestrel", "Blue", "Yellow", "wheel-deep-dish"),
+    "charlie": ("Tessera", "Green", "Black", "wheel-turbine"),
+}
+CAR_IDS = {"Pipit": "Cars/pipit", "Kestrel": "Cars/kestrel", "Tessera": "Cars/tessera"}
+
+
+def dress(game):
+    """Buys the player's car in the garage, drives it and paints it and fits its wheels."""
+    car, body, rims, wheel = LOOKS[game.name]
+    game.send("tap cars")
+    game.send(f"until {car} 10")
+    game.send(f"tap {car}")
+    if car != "Pipit":
+        game.send("until buy 10")
+        game.send("tap buy")
+        game.send("until select 10")
+        game.send("tap select")
+    game.send("until selected 10")
+    game.send("tap back")
+    game.send("until paint 10")
+    game.send("tap paint")
+    game.send(f"until paint-{body} 10")
+    game.send(f"tap paint-{body}")
+    game.send("tap paint-rims")
+    game.send(f"tap paint-{rims}")
+    game.send("tap back")
+    game.send("until wheels 10")
+    game.send("tap wheels")
+    game.send(f"until {wheel} 10")
+    for axle in ("axle-front", "axle-rear"):
+        game.send(f"tap {axle}")
+        game.send(f"tap {wheel}")
+    game.send("tap back")
+    game.send("until online 10")
+    state = game.dump()
+    assert [c["id"] for c in state["cars"]] == [CAR_IDS[car]], f"{game.name} shows {state['cars']} in the garage"
+
+
 def open_browser(game):
     # The ad gate may lock the button behind a video first.
     state = game.dump()
@@ -115,10 +182,11 @@ def remote_cars(state):
     return [c for c in state["cars"] if not c["driven"]]
 
 
-def drive(game, seconds):
-    game.send("key down Up")
+def drive(game, seconds, pedal="Up"):
+    """Holds a pedal for a while: Up drives forward, Down brakes and then reverses."""
+    game.send(f"key down {pedal}")
     game.send(f"wait {seconds}")
-    game.send("key up Up")
+    game.send(f"key up {pedal}")
 
 
 def moved(before, after):
@@ -200,13 +268,16 @@ def main():
 
     relay = subprocess.Popen([relay_binary, "--listen", address], stdout=subprocess.DEVNULL,
                              stderr=open(os.path.join(work, "relay.log"), "w"))
+    config = serve_balance(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content"))
+    options = ("--set", f"remoteConfigUrl=http://127.0.0.1:{config.server_address[1]}/config")
     games = []
     try:
         time.sleep(0.5)
-        a, b, c = (Game(player, work, n, route(n)) for n in ("alpha", "bravo", "charlie"))
+        a, b, c = (Game(player, work, n, route(n), options) for n in ("alpha", "bravo", "charlie"))
         games += [a, b, c]
         for game, nickname in ((a, "Alpha"), (b, "Bravo"), (c, "Charlie")):
             start_game(game, nickname)
+            dress(game)
 
         # Alpha opens a room on the first location.
         open_browser(a)
@@ -214,12 +285,14 @@ def main():
         a.send("until create-room 10")
         a.send("tap create-room")
         a.poll("in its own room", in_room(1))
+        a.poll("the free-drift screen", lambda s: "pause" in controls(s), 30)
 
         # Bravo joins it from the list.
         open_browser(b)
         b.send("until room-0 60")
         b.send("tap room-0")
         b.poll("in Alpha's room with Alpha's car", in_room(2))
+        b.poll("the free-drift screen", lambda s: "pause" in controls(s), 30)
 
         # Charlie filters: the room shows on its location and not on the other one.
         open_browser(c)
@@ -234,47 +307,46 @@ def main():
         c.send("until room-0 10")
         c.send("tap room-0")
         for game in (a, b, c):
-            game.poll("all three cars", in_room(3))
+            state = game.poll("all three cars", in_room(3))
+            ids = sorted(car["id"] for car in state["cars"])
+            assert ids == sorted(CAR_IDS.values()), f"{game.name} sees the cars {ids}"
         c.send("wait 3")
-        c.send("shot " + os.path.join(work, "charlie-three-cars.png"))
+        c.send("shot " + os.path.join(work, "charlie-sees-alpha-and-bravo.png"))
         if lossy:
             # Over the bad link for a while: everyone stays in the room.
             time.sleep(15)
             for game in (a, b, c):
                 game.poll("all three cars after 15 s over the lossy link", lambda s: len(s["cars"]) == 3, 5)
 
-        # Alpha drives: its car moves on the other two. Keys drive through the ride screen's controls, so this
-        # needs the free-drift screen.
-        has_ride_screen = "pause" in controls(a.dump())
-        if has_ride_screen:
-            # Everyone is on everyone's players list, by nickname.
-            for game in (a, b, c):
-                game.poll("the three nicknames on the players list",
-                          lambda s: {"Alpha", "Bravo", "Charlie"} <= set(s["texts"]), 30)
-            before = {g.name: remote_cars(g.dump()) for g in (b, c)}
-            drive(a, 3)
-            for g in (b, c):
-                g.poll("Alpha's car moving", lambda s, g=g: moved(before[g.name], remote_cars(s)) > 3, 20)
-            b.send("shot " + os.path.join(work, "bravo-sees-alpha.png"))
-            # Another camera, to see the cars from outside.
-            b.send("key down C")
-            b.send("key up C")
-            b.send("wait 1")
-            b.send("shot " + os.path.join(work, "bravo-sees-alpha-outside.png"))
-        else:
-            print("three players: no free-drift screen in this build, so nobody drives")
+        # Everyone is on everyone's players list, by nickname. Alpha drives: its car moves on the other two.
+        for game in (a, b, c):
+            game.poll("the three nicknames on the players list",
+                      lambda s: {"Alpha", "Bravo", "Charlie"} <= set(s["texts"]), 30)
+        before = {g.name: remote_cars(g.dump()) for g in (b, c)}
+        drive(a, 3)
+        for g in (b, c):
+            g.poll("Alpha's car moving", lambda s, g=g: moved(before[g.name], remote_cars(s)) > 3, 20)
+        b.send("shot " + os.path.join(work, "bravo-sees-alpha.png"))
+        # Bravo drives on past Alpha, for Alpha to see it.
+        drive(b, 5)
+        a.send("shot " + os.path.join(work, "alpha-sees-bravo.png"))
+        # Another camera, to see the cars from outside.
+        b.send("key down C")
+        b.send("key up C")
+        b.send("wait 1")
+        b.send("shot " + os.path.join(work, "bravo-sees-alpha-outside.png"))
 
         # The master goes away without a word: the others go on, and its car leaves with it.
         a.kill()
         for g in (b, c):
             g.poll("Alpha's car gone", lambda s: len(s["cars"]) == 2, 60)
-        if has_ride_screen:
-            before = remote_cars(c.dump())
-            drive(b, 3)
-            c.poll("Bravo's car moving after the master left", lambda s: moved(before, remote_cars(s)) > 3, 20)
+        before = remote_cars(c.dump())
+        # Back the way it came: ahead of it may be the yard's end by now.
+        drive(b, 3, "Down")
+        c.poll("Bravo's car moving after the master left", lambda s: moved(before, remote_cars(s)) > 3, 20)
 
         # A late joiner sees everyone who is there.
-        d = Game(player, work, "delta", route("delta"))
+        d = Game(player, work, "delta", route("delta"), options)
         games.append(d)
         start_game(d, "Delta")
         open_browser(d)
@@ -283,21 +355,19 @@ def main():
         d.poll("Bravo's and Charlie's cars", in_room(3))
         for g in (b, c):
             g.poll("Delta's car", in_room(3), 60)
-        if has_ride_screen:
-            d.poll("Bravo and Charlie on the players list", lambda s: {"Bravo", "Charlie", "Delta"} <= set(s["texts"]), 30)
+        d.poll("Bravo and Charlie on the players list", lambda s: {"Bravo", "Charlie", "Delta"} <= set(s["texts"]), 30)
         d.send("wait 3")
         d.send("shot " + os.path.join(work, "delta-late.png"))
 
         # A second ride in the same run: Charlie leaves for the garage and comes back into the room.
-        if has_ride_screen:
-            c.send("tap pause")
-            c.send("until to-garage 10")
-            c.send("tap to-garage")
-            c.send("until online 60")
-            open_browser(c)
-            c.send("until room-0 60")
-            c.send("tap room-0")
-            c.poll("the room again, with Bravo's and Delta's cars", in_room(3))
+        c.send("tap pause")
+        c.send("until to-garage 10")
+        c.send("tap to-garage")
+        c.send("until online 60")
+        open_browser(c)
+        c.send("until room-0 60")
+        c.send("tap room-0")
+        c.poll("the room again, with Bravo's and Delta's cars", in_room(3))
         print("three players: ok")
         return 0
     except (RuntimeError, AssertionError) as e:
@@ -314,6 +384,7 @@ def main():
                 g.kill()
         relay.kill()
         relay.wait()
+        config.shutdown()
 
 
 if __name__ == "__main__":

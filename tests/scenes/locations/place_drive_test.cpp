@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/net/protocol.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/game_object.h"
@@ -64,16 +65,18 @@ TEST_P(PlaceDrive, EveryStartPoseStandsOnTheRoad) {
     EXPECT_GT(std::abs(pose.position.x), 20) << pose.mode;
     EXPECT_GT(std::abs(pose.position.z), 20) << pose.mode;
   }
-  // Every online session on this place starts its players at one spawn point of its own content.
+  // Every online session on this place starts its players round one spawn point of its own content.
   for (const auto& [locationId, spawn] : Multiplayer::MultiplayerSessionLaunchingData::Instance().data) {
     Gameplay::RideModes::LocationInfo* location = nullptr;
     ASSERT_TRUE(Gameplay::RideModes::LocationsInfoHolder::Instance().TryGetLocationInfo(locationId, location))
         << "online spawn for unknown location " << locationId;
     if (location->SceneAssetReference().sceneName != GetParam()) continue;
-    float below = 0;
-    EXPECT_TRUE(OnRoad(spawn.position, below)) << GetParam() << " online spawn starts off the road";
-    EXPECT_GT(below, 0.2F) << "online: the car would start inside the road";
-    EXPECT_LT(below, 1.0F) << "online: the car would drop onto the road";
+    for (int player = 1; player <= engine::net::kMaxPlayersPerSession; ++player) {
+      float below = 0;
+      EXPECT_TRUE(OnRoad(spawn.ForPlayer(player).position, below)) << GetParam() << " online player " << player;
+      EXPECT_GT(below, 0.2F) << "online: the car would start inside the road";
+      EXPECT_LT(below, 1.0F) << "online: the car would drop onto the road";
+    }
   }
 }
 

@@ -25,6 +25,8 @@ TEST(OnlineCars, ACopyIsTheCatalogueCarWithThePaintAndWheelsItWasSentAndTheDrive
   sent.savableCarVisualConfig.bodyPaintID = "Black";
   sent.savableCarVisualConfig.frontVisualWheelsEntityID = "wheel-mesh";
   sent.savableCarVisualConfig.rearVisualWheelsEntityID = "wheel-five-spoke";
+  sent.savableCarVisualConfig.frontVisualWheelPaintParts.primaryPaintID = "Yellow";
+  sent.savableCarVisualConfig.rearVisualWheelPaintParts.primaryPaintID = "Teal";
   std::optional<Multiplayer::OnlineCar> copy;
   cars.CreateInstanceWithLayering(coupe, sent, {5, 0.6F, 0}, engine::Quaternion(1, 0, 0, 0), 11, 10,
                                   [&copy](Multiplayer::OnlineCar c) { copy = c; });
@@ -39,6 +41,8 @@ TEST(OnlineCars, ACopyIsTheCatalogueCarWithThePaintAndWheelsItWasSentAndTheDrive
   EXPECT_EQ(shown.savableCarVisualConfig.bodyPaintID, "Black");
   EXPECT_EQ(shown.savableCarVisualConfig.frontVisualWheelsEntityID, "wheel-mesh");
   EXPECT_EQ(shown.savableCarVisualConfig.rearVisualWheelsEntityID, "wheel-five-spoke");
+  EXPECT_EQ(shown.savableCarVisualConfig.frontVisualWheelPaintParts.primaryPaintID, "Yellow");
+  EXPECT_EQ(shown.savableCarVisualConfig.rearVisualWheelPaintParts.primaryPaintID, "Teal");
   EXPECT_EQ(cars.GetSavableCarTuningDataset(*copy).savableCarVisualConfig.bodyPaintID, "Black");
 
   // The player's car is whatever the profile drives, and a copy never becomes it.

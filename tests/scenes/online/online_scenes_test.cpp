@@ -56,7 +56,7 @@ TEST_F(OnlineWorld, TheOnlineRideRunsOnTheDriftScreenWithThePlayersListAdded) {
   EXPECT_FALSE(controller->changeTimeScale);
   EXPECT_FALSE(controller->purposeIncreaseMaxMultiplierForAd);
   ASSERT_TRUE(controller->spawnData.has_value());
-  EXPECT_EQ(controller->spawnData->position, online_testing::SessionSpawn());
+  EXPECT_EQ(controller->spawnData->position, start.spawnData.position) << "where this player spawned";
   EXPECT_TRUE(controller->IsInitialized());
   EXPECT_FLOAT_EQ(controller->RideModeLaunchingData().settings.driftAngleThreshold,
                   Gameplay::Scoring::DriftPointsCollectingSettings::Defaults().driftAngleThreshold);
