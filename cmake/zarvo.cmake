@@ -33,8 +33,15 @@ function(zarvo_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zarvo_test_support GTest::gtest GTest::gmock)
   zarvo_target_options(${name})
+  set(leak_check "")
+  if(ZARVO_SANITIZE AND CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/scenes/")
+    # The scenes draw through the software renderer, on whose threads' thread-local storage the leak check's
+    # tracer crashes at exit: it skips that storage there (the heap and the threads' stacks are still checked).
+    # Elsewhere it keeps it, where the network and sound libraries hold their per-thread state.
+    set(leak_check ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_append::use_tls=0")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null" ${leak_check})
 endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt.

@@ -49,7 +49,12 @@ SANITIZER = re.compile(r"ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:"
 
 
 def game_environment():
-    return dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
+    # The leak check's thread tracer crashes on the thread-local storage of a ride's scene; the heap and the
+    # threads' stacks are still checked.
+    if "LSAN_OPTIONS" in env:
+        env["LSAN_OPTIONS"] += ":use_tls=0"
+    return env
 
 
 def quit_run(player, data, commands, running, delay):
