@@ -6,29 +6,15 @@ play_with_remote_config.py PLAYER DATA CONFIG_JSON SCRIPT...
 The configuration is served only while the first script plays; later scripts start the game again on the same data
 folder, as a player who comes back would. Each script must run to its end (exit code 0).
 """
-import http.server
 import os
 import shutil
 import subprocess
 import sys
-import threading
+import loopback_http
 
 
 def serve(body):
-    class Handler(http.server.BaseHTTPRequestHandler):
-        def do_GET(self):
-            self.send_response(200)
-            self.send_header("Content-Type", "application/json")
-            self.send_header("Content-Length", str(len(body)))
-            self.end_headers()
-            self.wfile.write(body)
-
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    return loopback_http.serve(lambda path: body)
 
 
 def main():

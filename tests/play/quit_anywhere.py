@@ -9,7 +9,6 @@ country check answered from loopback. A clean quit ends with exit code 0 and no
 sanitizer report. The saves must survive it: each start after the first goes through the start-up to a usable garage
 with no alert, and the last shows the credits.
 """
-import http.server
 import json
 import os
 import re
@@ -19,6 +18,8 @@ import subprocess
 import sys
 import threading
 import time
+
+import loopback_http
 
 FORM = ["until age", "tap age", "type 25", "tap nickname", "type Quitter", "tap consent", "tap confirm",
         "until ad-consent-yes", "tap ad-consent-yes"]
@@ -107,20 +108,10 @@ def quit_run(player, data, commands, running, delay):
 def serve_country(code):
     """A loopback stand-in for the address echo and the geolocation service, answering with `code`."""
 
-    class Handler(http.server.BaseHTTPRequestHandler):
-        def do_GET(self):
-            body = b"127.0.0.1" if self.path.startswith("/echo") else json.dumps({"country_code": code}).encode()
-            self.send_response(200)
-            self.send_header("Content-Length", str(len(body)))
-            self.end_headers()
-            self.wfile.write(body)
+    def answer(path):
+        return b"127.0.0.1" if path.startswith("/echo") else json.dumps({"country_code": code}).encode()
 
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    return loopback_http.serve(answer)
 
 
 def own_quit(player, data):

@@ -12,7 +12,6 @@ others. The copy that opened the room
 and nobody may be dropped from the room meanwhile.
 """
 import heapq
-import http.server
 import random
 import json
 import os
@@ -22,6 +21,9 @@ import subprocess
 import sys
 import threading
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import loopback_http  # noqa: E402
 
 
 class Game:
@@ -102,20 +104,7 @@ def serve_balance(content):
     balance["firstStartWalletAmount"] = 400000
     body = json.dumps({"temp-game-balance-settings": balance}).encode()
 
-    class Handler(http.server.BaseHTTPRequestHandler):
-        def do_GET(self):
-            self.send_response(200)
-            self.send_header("Content-Type", "application/json")
-            self.send_header("Content-Length", str(len(body)))
-            self.end_headers()
-            self.wfile.write(body)
-
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    return loopback_http.serve(lambda path: body)
 
 
 # Each player's own car: which one, its body and rim paints and its wheel model on both axles.
