@@ -140,6 +140,12 @@ void UiBatch::Begin(Vector2 targetSize) {
 }
 
 void UiBatch::Add(const UiQuad& q) {
+  // A quad that leaves every pixel as it was costs the rasteriser as much as one that shows (a shadow faded out, a
+  // panel's empty background), so it is not drawn at all.
+  const bool invisible = q.fill == UiFill::Blur ? !(q.opacity > 0)
+                                                : std::all_of(std::begin(q.colors), std::end(q.colors),
+                                                              [](const Color& c) { return !(c.a > 0); });
+  if (invisible) return;
   // Soft edges reach past the shape: widen the quad along its own axes so the fall-off is not cut.
   const float margin = q.fill == UiFill::Glyph ? 0.0F : 0.5F * std::max(q.softness, 1.0F) + 1.0F;
   const Vector2 ax = q.corners[1] - q.corners[0];

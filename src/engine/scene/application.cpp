@@ -136,6 +136,7 @@ void Application::DisableComponent(Component& c) {
 void Application::RequestDestroy(GameObject& go) {
   if (go._destroyRequested) return;
   go._destroyRequested = true;
+  scene_detail::HierarchyChanged();
   for (Transform* child : go.transform().children()) RequestDestroy(child->gameObject());
   for (auto& c : go._components) c->_destroyRequested = true;
   _destroyObjects.emplace_back(&go);
@@ -144,6 +145,7 @@ void Application::RequestDestroy(GameObject& go) {
 void Application::RequestDestroy(Component& c) {
   if (c._destroyRequested) return;
   c._destroyRequested = true;
+  scene_detail::HierarchyChanged();
   _destroyComponents.emplace_back(&c);
 }
 
@@ -176,6 +178,7 @@ void Application::FlushDestroyed() {
       DestroyComponentNow(*c);
       auto& list = c->_gameObject->_components;
       list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+      scene_detail::HierarchyChanged();
     }
     std::vector<Ref<GameObject>> objects;
     objects.swap(_destroyObjects);

@@ -1,9 +1,19 @@
 #include "engine/scene/game_object.h"
 
+#include <atomic>
+
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
+
+namespace scene_detail {
+namespace {
+std::atomic<std::uint64_t> hierarchyGeneration{1};
+}  // namespace
+std::uint64_t HierarchyGeneration() { return hierarchyGeneration.load(std::memory_order_acquire); }
+void HierarchyChanged() { hierarchyGeneration.fetch_add(1, std::memory_order_acq_rel); }
+}  // namespace scene_detail
 
 GameObject::GameObject(std::string name) { SetName(std::move(name)); }
 
@@ -29,6 +39,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c._gameObject = this;
   c.SetName(name());
   _components.push_back(std::move(component));
+  scene_detail::HierarchyChanged();
   if (activeInHierarchy() && !_destroyRequested) {
     Application& app = Application::Current();
     app.WakeComponent(c);
@@ -39,6 +50,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  scene_detail::HierarchyChanged();
   PropagateActivation();
 }
 

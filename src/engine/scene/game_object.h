@@ -1,6 +1,7 @@
 #pragma once
 /// A scene object: a name, a tag, a layer, an active switch, a transform and its components. Owned by its scene;
 /// hold a Ref<GameObject> to refer to one from elsewhere.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -14,6 +15,13 @@
 namespace engine {
 
 class Scene;
+
+namespace scene_detail {
+/// Counts the changes that can alter what FindObjectsOfType finds: an object made, destroyed, moved to another
+/// parent or scene, switched on or off; a component added or destroyed; a scene made or dropped.
+std::uint64_t HierarchyGeneration();
+void HierarchyChanged();
+}  // namespace scene_detail
 
 class GameObject : public Object {
  public:

@@ -7,7 +7,10 @@
 
 namespace engine {
 
+Scene::Scene(std::string name) : _name(std::move(name)) { scene_detail::HierarchyChanged(); }
+
 Scene::~Scene() {
+  scene_detail::HierarchyChanged();
   // Objects are normally destroyed through the application first; here only memory is released.
   for (auto& o : _objects) o->transform().Detach();
 }
@@ -23,6 +26,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
   object->_scene = this;
   _objects.push_back(std::move(object));
+  scene_detail::HierarchyChanged();
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
@@ -31,6 +35,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   _objects.erase(it);
   owned->_scene = nullptr;
+  scene_detail::HierarchyChanged();
   return owned;
 }
 
@@ -143,6 +148,8 @@ GameObject* FindGameObjectWithTag(const std::string& tag) {
 }
 
 namespace scene_detail {
+const void* SearchedWorld() { return &Application::Current(); }
+
 std::vector<GameObject*> AllObjects() {
   SceneManager& scenes = Application::Current().scenes();
   std::vector<GameObject*> all;

@@ -13,7 +13,7 @@ namespace engine {
 
 class Scene {
  public:
-  explicit Scene(std::string name) : _name(std::move(name)) {}
+  explicit Scene(std::string name);
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
   ~Scene();
@@ -120,19 +120,35 @@ void MoveSubtreeToScene(GameObject& object, Scene& scene);
 namespace scene_detail {
 /// All objects of the persistent scene and then the active scene.
 std::vector<GameObject*> AllObjects();
+/// The scenes that FindObjectsOfType searches: the current application's.
+const void* SearchedWorld();
 }  // namespace scene_detail
 
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
-  std::vector<T*> out;
+  // Systems ask for their components many times a frame while the hierarchy seldom changes, so each thread keeps
+  // its last answer for each type until the hierarchy's generation moves on.
+  struct Answer {
+    std::uint64_t generation = 0;
+    const void* world = nullptr;
+    std::vector<T*> found;
+  };
+  thread_local Answer answers[2];
+  Answer& answer = answers[includeInactive ? 1 : 0];
+  const std::uint64_t generation = scene_detail::HierarchyGeneration();
+  const void* world = scene_detail::SearchedWorld();
+  if (answer.generation == generation && answer.world == world) return answer.found;
+  answer.found.clear();
   for (GameObject* go : scene_detail::AllObjects()) {
     if (go->destroyed() || (!includeInactive && !go->activeInHierarchy())) continue;
     for (const auto& c : go->components()) {
       if (c->destroyed()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get())) answer.found.push_back(t);
     }
   }
-  return out;
+  answer.generation = generation;
+  answer.world = world;
+  return answer.found;
 }
 
 }  // namespace engine

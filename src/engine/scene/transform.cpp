@@ -88,6 +88,7 @@ void Transform::Detach() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    scene_detail::HierarchyChanged();
   }
 }
 
@@ -98,6 +99,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Detach();
   _parent = parent;
   if (parent) parent->_children.push_back(this);
+  scene_detail::HierarchyChanged();
   if (worldPositionStays) {
     SetPosition(p);
     SetRotation(r);

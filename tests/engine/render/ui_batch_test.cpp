@@ -49,4 +49,45 @@ TEST(UiBatch, RadialSweepCoversTheFilledPartOfTheTurn) {
   }
 }
 
+// Quads that would change no pixel are left out of the batch; a see-through tint over the blurred frame still
+// shows the frame, so it stays.
+TEST(UiBatch, LeavesOutOnlyQuadsThatChangeNoPixel) {
+  struct Case {
+    engine::UiFill fill;
+    float alpha;
+    float opacity;
+    bool drawn;
+  };
+  const Case cases[] = {{engine::UiFill::Solid, 0, 1, false}, {engine::UiFill::Solid, 0.01F, 1, true},
+                        {engine::UiFill::Glyph, 0, 1, false}, {engine::UiFill::Texture, 0, 1, false},
+                        {engine::UiFill::Blur, 0, 1, true},   {engine::UiFill::Blur, 0.5F, 0, false}};
+  for (const Case& c : cases) {
+    UiBatch batch;
+    batch.Begin({100, 100});
+    UiQuad q;
+    q.corners[0] = {10, 10};
+    q.corners[1] = {50, 10};
+    q.corners[2] = {50, 50};
+    q.corners[3] = {10, 50};
+    q.size = {40, 40};
+    q.fill = c.fill;
+    q.opacity = c.opacity;
+    for (auto& colour : q.colors) colour = {1, 1, 1, c.alpha};
+    batch.Add(q);
+    EXPECT_EQ(batch.quadCount(), c.drawn ? 1U : 0U) << static_cast<int>(c.fill) << " alpha " << c.alpha;
+  }
+  // One visible corner is enough: a gradient fades in from it.
+  UiBatch batch;
+  batch.Begin({100, 100});
+  UiQuad q;
+  q.corners[1] = {40, 0};
+  q.corners[2] = {40, 40};
+  q.corners[3] = {0, 40};
+  q.size = {40, 40};
+  for (auto& colour : q.colors) colour = {1, 1, 1, 0};
+  q.colors[2].a = 1;
+  batch.Add(q);
+  EXPECT_EQ(batch.quadCount(), 1U);
+}
+
 }  // namespace

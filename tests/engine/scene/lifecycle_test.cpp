@@ -272,4 +272,54 @@ TEST(Transform, HierarchyAndAxes) {
   EXPECT_EQ(parent.transform().Find("c"), &child.transform());
 }
 
+// The search remembers its last answer: every change that can alter it must be seen at once, within the frame.
+TEST_F(SceneTest, FindObjectsOfTypeFollowsEveryChangeToTheHierarchy) {
+  app->scenes().Register({"A", nullptr, nullptr});
+  app->scenes().Register({"B", nullptr, nullptr});
+  app->scenes().LoadScene("A");
+  auto found = [] { return engine::FindObjectsOfType<Recorder>().size(); };
+  GameObject& parent = engine::CreateGameObject("parent");
+  GameObject& child = engine::CreateGameObject("child");
+  EXPECT_EQ(found(), 0U);
+  Recorder& first = child.AddComponent<Recorder>();
+  EXPECT_EQ(found(), 1U);
+  parent.AddComponent<Recorder>();
+  EXPECT_EQ(found(), 2U);
+
+  parent.SetActive(false);
+  EXPECT_EQ(found(), 1U);
+  child.transform().SetParent(&parent.transform(), false);
+  EXPECT_EQ(found(), 0U);
+  EXPECT_EQ(engine::FindObjectsOfType<Recorder>(true).size(), 2U);
+  child.transform().SetParent(nullptr, false);
+  EXPECT_EQ(found(), 1U);
+  parent.SetActive(true);
+  EXPECT_EQ(found(), 2U);
+
+  engine::Destroy(first);
+  EXPECT_EQ(found(), 1U);
+  engine::Destroy(parent);
+  EXPECT_EQ(found(), 0U);
+  testing_support::RunFrames(*app, 1);
+  EXPECT_EQ(found(), 0U);
+
+  GameObject& kept = engine::CreateGameObject("kept");
+  kept.AddComponent<Recorder>();
+  engine::DontDestroyOnLoad(kept);
+  engine::CreateGameObject("left").AddComponent<Recorder>();
+  EXPECT_EQ(found(), 2U);
+  app->scenes().LoadScene("B");
+  ASSERT_EQ(found(), 1U);
+  EXPECT_EQ(engine::FindObjectsOfType<Recorder>().front()->gameObject().name(), "kept");
+}
+
+// Each application searches its own scenes, even when one is made where another was.
+TEST_F(SceneTest, FindObjectsOfTypeSearchesOnlyTheCurrentApplication) {
+  engine::CreateGameObject("here").AddComponent<Recorder>();
+  ASSERT_EQ(engine::FindObjectsOfType<Recorder>().size(), 1U);
+  app.reset();
+  app = std::make_unique<Application>(testing_support::TestOptions(dir.path()));
+  EXPECT_TRUE(engine::FindObjectsOfType<Recorder>().empty());
+}
+
 }  // namespace
