@@ -109,6 +109,9 @@ UserInterfaceInteraction::CarInfoPanel& BuildCarInfo(engine::Transform& screens)
   engine::RectTransform& info = kit::MakeElement(screens, "car-info", {480, 330});
   info.SetAnchor({0, 0});
   info.anchoredPosition = {kMargin + 8, kBelowTopBar + 24};
+  // The panel fills its labels when it is switched on, so it is switched on once they are wired: a car already on
+  // the stage (back from a ride) announces itself no more.
+  info.gameObject().SetActive(false);
   auto& panel = info.gameObject().AddComponent<UserInterfaceInteraction::CarInfoPanel>();
   engine::Text& name = kit::MakeLabel(info.transform(), "car-name", "", theme.fontHero, true);
   name.upperCase = true;
@@ -135,6 +138,7 @@ UserInterfaceInteraction::CarInfoPanel& BuildCarInfo(engine::Transform& screens)
   panel.mass = &Figure(grid.transform(), "mass", "KG");
   panel.wheelDrive = &Figure(grid.transform(), "drive", "DRIVE");
   for (auto* t : info.GetComponentsInChildren<engine::Graphic>(true)) t->raycastTarget = false;
+  info.gameObject().SetActive(true);
   return panel;
 }
 
