@@ -14,19 +14,25 @@ using engine::Vector2;
 
 constexpr int kSize = 200;
 
+/// A white square of `side` pixels with its top left corner at (at, at), every corner of the given opacity.
+UiQuad Square(float at, float side, float alpha) {
+  UiQuad q;
+  q.corners[0] = {at, at};
+  q.corners[1] = {at + side, at};
+  q.corners[2] = {at + side, at + side};
+  q.corners[3] = {at, at + side};
+  q.size = {side, side};
+  for (auto& c : q.colors) c = {1, 1, 1, alpha};
+  return q;
+}
+
 /// A white square over the whole black target, swept clockwise from the top by `fill`.
 engine::PixelImage DrawSweep(render_test::RenderFixture& f, float fill) {
   UiBatch batch;
   engine::Lifetime life;
   f.renderer.AddOverlay(life, [&](const engine::OverlayTarget& target) {
     batch.Begin({target.width, target.height});
-    UiQuad q;
-    q.corners[0] = {0, 0};
-    q.corners[1] = {kSize, 0};
-    q.corners[2] = {kSize, kSize};
-    q.corners[3] = {0, kSize};
-    q.size = {kSize, kSize};
-    for (auto& c : q.colors) c = {1, 1, 1, 1};
+    UiQuad q = Square(0, kSize, 1);
     q.radialFill = fill;
     batch.Add(q);
     batch.Flush();
@@ -64,27 +70,16 @@ TEST(UiBatch, LeavesOutOnlyQuadsThatChangeNoPixel) {
   for (const Case& c : cases) {
     UiBatch batch;
     batch.Begin({100, 100});
-    UiQuad q;
-    q.corners[0] = {10, 10};
-    q.corners[1] = {50, 10};
-    q.corners[2] = {50, 50};
-    q.corners[3] = {10, 50};
-    q.size = {40, 40};
+    UiQuad q = Square(10, 40, c.alpha);
     q.fill = c.fill;
     q.opacity = c.opacity;
-    for (auto& colour : q.colors) colour = {1, 1, 1, c.alpha};
     batch.Add(q);
     EXPECT_EQ(batch.quadCount(), c.drawn ? 1U : 0U) << static_cast<int>(c.fill) << " alpha " << c.alpha;
   }
   // One visible corner is enough: a gradient fades in from it.
   UiBatch batch;
   batch.Begin({100, 100});
-  UiQuad q;
-  q.corners[1] = {40, 0};
-  q.corners[2] = {40, 40};
-  q.corners[3] = {0, 40};
-  q.size = {40, 40};
-  for (auto& colour : q.colors) colour = {1, 1, 1, 0};
+  UiQuad q = Square(0, 40, 0);
   q.colors[2].a = 1;
   batch.Add(q);
   EXPECT_EQ(batch.quadCount(), 1U);
