@@ -4,7 +4,10 @@
 //   frame_ms.p99    the 99th percentile of the time to run and draw one frame
 //   frame_ms.ride   the median of the same frames
 //   frame_ms.worst  the longest of them
+//   cpu_ms_per_frame.ride  the processor time of all the game's threads (the rasteriser's included) over those
+//                          frames, divided by their number: what a phone pays in heat and battery for one frame
 #include <GLES3/gl3.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +36,13 @@ void Play(play::Player& player, const std::string& line) {
   const play::ParsedLine parsed = play::ParseCommand(line);
   const std::string answer = parsed.command ? player.Run(*parsed.command) : "error: " + parsed.error;
   if (answer.rfind("error", 0) == 0) throw std::runtime_error(line + ": " + answer);
+}
+
+/// Processor time of every thread of this process so far, in milliseconds.
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> sorted, double fraction) {
@@ -69,7 +79,9 @@ int main() {
     }
 
     std::vector<double> ms;
+    double cpuStart = 0;
     for (int i = 0; i < kWarmUp + kFrames; ++i) {
+      if (i == kWarmUp) cpuStart = ProcessCpuMs();
       if (i % kHandbrakeEvery == 0) game.Inject(engine::KeyEvent{"Space", true, false});
       if (i % kHandbrakeEvery == kHandbrakeFor) game.Inject(engine::KeyEvent{"Space", false, false});
       const auto start = std::chrono::steady_clock::now();
@@ -78,10 +90,12 @@ int main() {
       const auto end = std::chrono::steady_clock::now();
       if (i >= kWarmUp) ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
+    const double cpuPerFrame = (ProcessCpuMs() - cpuStart) / kFrames;
     std::sort(ms.begin(), ms.end());
     std::printf("frame_ms.p99 %.2f\n", Percentile(ms, 0.99));
     std::printf("frame_ms.ride %.2f\n", Percentile(ms, 0.5));
     std::printf("frame_ms.worst %.2f\n", ms.back());
+    std::printf("cpu_ms_per_frame.ride %.2f\n", cpuPerFrame);
     std::filesystem::remove_all(data);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zarvo-bench-ride: %s\n", e.what());
