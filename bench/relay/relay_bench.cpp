@@ -195,6 +195,9 @@ int main(int argc, char** argv) {
   relay::RelaySettings settings;
   settings.maxClients = static_cast<std::size_t>(players) + 16;
   settings.maxSessions = static_cast<std::size_t>(players);
+  // Every bench player comes from this one computer.
+  settings.maxClientsPerAddress = settings.maxClients;
+  settings.maxSessionsPerAddress = settings.maxSessions;
   auto server = relay::RelayServer::Listen({"127.0.0.1", 0}, settings);
   if (!server) {
     std::fprintf(stderr, "cannot start the relay\n");

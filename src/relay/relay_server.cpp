@@ -17,19 +17,22 @@ namespace {
 constexpr double kSecondsBetweenLists = 0.1;
 // A session that fell this far behind (a stopped process, a long stall) skips the missed ticks instead of racing.
 constexpr int kMaxTicksBehind = 5;
+// Connection slots past the limits, so that a client over one hears why instead of getting no answer. One more
+// per address lets the transport take the connection that the relay then turns away.
+constexpr std::size_t kSpareSlots = 16;
 
 }  // namespace
 
 std::unique_ptr<RelayServer> RelayServer::Listen(const Endpoint& endpoint, RelaySettings settings) {
   const std::optional<Address> address = Transport::Resolve(endpoint);
   if (!address) return nullptr;
-  auto transport = Transport::Listen(*address, settings.maxClients);
+  auto transport = Transport::Listen(*address, settings.maxClients + kSpareSlots, settings.maxClientsPerAddress + 1);
   if (!transport) return nullptr;
   return std::unique_ptr<RelayServer>(new RelayServer(std::move(transport), settings));
 }
 
 RelayServer::RelayServer(std::unique_ptr<Transport> transport, RelaySettings settings)
-    : _transport(std::move(transport)), _settings(settings), _clients(settings.maxClients) {
+    : _transport(std::move(transport)), _settings(settings), _clients(settings.maxClients + kSpareSlots) {
   _start = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -83,6 +86,19 @@ void RelayServer::OnConnect(PeerId peer, std::uint32_t data) {
   }
   Client& c = _clients[peer];
   c = Client{};
+  c.address = _transport->PeerAddress(peer).host;
+  std::size_t& fromAddress = _clientsByAddress[c.address];
+  const bool serverFull = _stats.clients >= _settings.maxClients;
+  if (serverFull || fromAddress >= _settings.maxClientsPerAddress) {
+    ++_stats.turnedAway;
+    if (fromAddress == 0) _clientsByAddress.erase(c.address);
+    WarnAbout(c, "Relay turns away a connection from {}: {}", HostText({c.address, 0}),
+              serverFull ? "every slot is taken" : "that address has as many as it may");
+    _transport->DropNow(
+        peer, static_cast<std::uint32_t>(serverFull ? ShutdownReason::ServerFull : ShutdownReason::TooManyConnections));
+    return;
+  }
+  ++fromAddress;
   c.connected = true;
   c.reliable = RateLimit(_settings.reliablePerSecond, _settings.reliableBurst);
   c.states = RateLimit(_settings.statePerSecond, _settings.stateBurst);
@@ -100,8 +116,23 @@ void RelayServer::RemoveClient(PeerId peer) {
   if (!c.connected) return;
   LeaveLobby(peer, c);
   LeaveSession(c);
+  if (auto it = _clientsByAddress.find(c.address); it != _clientsByAddress.end() && --it->second == 0) {
+    _clientsByAddress.erase(it);
+  }
   c = Client{};
   --_stats.clients;
+}
+
+template <class... A>
+void RelayServer::WarnAbout(const Client& c, fmt::format_string<A...> f, A&&... args) {
+  const std::optional<std::uint64_t> heldBack = _warnings.Allow(c.address, Now());
+  if (!heldBack) {
+    ++_stats.logLinesHeldBack;
+    return;
+  }
+  std::string line = fmt::format(f, std::forward<A>(args)...);
+  if (*heldBack > 0) line += fmt::format(" ({} more about that address held back)", *heldBack);
+  Log::Warning("{}", line);
 }
 
 bool RelayServer::WithinBudget(Client& c, PeerId peer, bool isState, std::size_t size) {
@@ -114,7 +145,7 @@ bool RelayServer::WithinBudget(Client& c, PeerId peer, bool isState, std::size_t
   }
   ++_stats.rateLimited;
   if (++c.violations > _settings.violationsBeforeDrop) {
-    Log::Warning("Relay drops a client that keeps sending over its budget");
+    WarnAbout(c, "Relay drops a client from {} that keeps sending over its budget", HostText({c.address, 0}));
     Drop(peer, ShutdownReason::RateLimited);
   }
   return false;
@@ -126,7 +157,7 @@ void RelayServer::OnReceive(PeerId peer, Channel /*channel*/, std::span<const st
   ++_stats.packetsIn;
   auto decoded = DecodeClientMessage(bytes);
   if (auto* error = std::get_if<DecodeError>(&decoded)) {
-    Log::Warning("Relay drops a client for a malformed packet: {}", error->why);
+    WarnAbout(c, "Relay drops a client from {} for a malformed packet: {}", HostText({c.address, 0}), error->why);
     ++_stats.malformedDrops;
     Drop(peer, ShutdownReason::MalformedPacket);
     return;
@@ -214,10 +245,14 @@ void RelayServer::Handle(PeerId peer, Client& c, const StartSession& m) {
     if (s->members.size() >= s->maxPlayers || s->nextPlayer > 0xFFFF) return Refuse(peer, ShutdownReason::GameIsFull);
   } else {
     if (_sessions.size() >= _settings.maxSessions) return Refuse(peer, ShutdownReason::ServerFull);
+    const auto openedHere = static_cast<std::size_t>(std::count_if(
+        _sessions.begin(), _sessions.end(), [&](const auto& kv) { return kv.second->openedFrom == c.address; }));
+    if (openedHere >= _settings.maxSessionsPerAddress) return Refuse(peer, ShutdownReason::TooManyRooms);
     auto owned = std::make_unique<Session>();
     owned->lobby = m.lobby;
     owned->name = m.session;
     owned->properties = m.properties;
+    owned->openedFrom = c.address;
     owned->maxPlayers = m.maxPlayers;
     owned->startTime = Now();
     owned->nextTickAt = owned->startTime + 1.0 / _settings.tickRate;

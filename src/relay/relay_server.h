@@ -6,6 +6,8 @@
 /// that does not decode drops its sender and no one else.
 ///
 /// One thread runs a relay: Run() until Stop(), or Poll() from a loop of one's own.
+#include <fmt/format.h>
+
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -17,6 +19,7 @@
 #include "engine/net/endpoint.h"
 #include "engine/net/protocol.h"
 #include "engine/net/transport.h"
+#include "relay/log_throttle.h"
 #include "relay/rate_limit.h"
 
 namespace relay {
@@ -28,6 +31,11 @@ using engine::net::PlayerId;
 struct RelaySettings {
   std::size_t maxClients = 2048;
   std::size_t maxSessions = 1024;
+  // Per address (one computer, or a home or a café behind one router): room for a family or a LAN party, far too
+  // little for one client to keep everyone else out. A room counts against the address that opened it while it
+  // lasts.
+  std::size_t maxClientsPerAddress = 16;
+  std::size_t maxSessionsPerAddress = 4;
   int tickRate = engine::net::kTickRate;
   // Per client. A client that stays over its budget for long is dropped; short bursts are only trimmed.
   double reliablePerSecond = 60;  // lobby, session, spawn, despawn and authority messages
@@ -48,6 +56,8 @@ struct RelayStats {
   std::atomic<std::uint64_t> refused{0};      // requests turned down: foreign writes, full sessions, bad ids
   std::atomic<std::uint64_t> rateLimited{0};  // messages dropped for going over budget
   std::atomic<std::uint64_t> malformedDrops{0};
+  std::atomic<std::uint64_t> turnedAway{0};  // connections over the per-address or the overall limit
+  std::atomic<std::uint64_t> logLinesHeldBack{0};
   std::atomic<std::uint32_t> clients{0};
   std::atomic<std::uint32_t> sessions{0};
   std::atomic<std::uint64_t> tickWorkMicros{0};  // summed time spent building and queueing ticks and lists
@@ -88,6 +98,7 @@ class RelayServer {
     std::string lobby;
     std::string name;
     engine::net::SessionProperties properties;
+    std::uint32_t openedFrom = 0;  // the address of the client that made it
     std::uint8_t maxPlayers = engine::net::kMaxPlayersPerSession;
     std::vector<Member> members;  // oldest first: the first is the master client
     PlayerId nextPlayer = 1;
@@ -105,7 +116,8 @@ class RelayServer {
   };
   struct Client {
     bool connected = false;
-    std::string lobby;  // empty: in no lobby
+    std::uint32_t address = 0;  // IPv4, network order
+    std::string lobby;          // empty: in no lobby
     Session* session = nullptr;
     PlayerId player = engine::net::kNoPlayer;
     RateLimit reliable;
@@ -121,6 +133,9 @@ class RelayServer {
   void OnReceive(PeerId peer, engine::net::Channel channel, std::span<const std::uint8_t> bytes);
   bool WithinBudget(Client& c, PeerId peer, bool isState, std::size_t size);
   void Drop(PeerId peer, engine::net::ShutdownReason reason);
+  /// A warning about what one client did, throttled per address.
+  template <class... A>
+  void WarnAbout(const Client& c, fmt::format_string<A...> f, A&&... args);
   void RemoveClient(PeerId peer);
 
   void Handle(PeerId peer, Client& c, const engine::net::JoinLobby& m);
@@ -151,6 +166,8 @@ class RelayServer {
   std::vector<Client> _clients;  // by peer slot
   std::map<std::pair<std::string, std::string>, std::unique_ptr<Session>> _sessions;
   std::unordered_map<std::string, Lobby> _lobbies;
+  std::unordered_map<std::uint32_t, std::size_t> _clientsByAddress;
+  LogThrottle _warnings;
   double _start = 0;
   double _nextListsAt = 0;  // relay seconds
   std::atomic<bool> _stop{false};

@@ -2,6 +2,7 @@
 // A client that speaks the protocol by hand, to send what a well-behaved runner never would.
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "engine/net/protocol.h"
@@ -51,6 +52,78 @@ class RawClient {
  private:
   std::unique_ptr<Transport> _transport;
   PeerId _peer = 0;
+};
+
+/// Many connections from one socket on one address, as a hostile program opens them, each spoken by hand.
+class Swarm {
+ public:
+  struct Slot {
+    bool connected = false;
+    bool joined = false;  // a SessionJoined came
+    std::optional<ShutdownReason> refused;
+    std::optional<ShutdownReason> dropReason;
+  };
+
+  /// `from` is the address the swarm sends from: another 127.x.y.z than the honest players' 127.0.0.1.
+  Swarm(std::uint16_t relayPort, std::size_t count, const char* from = "127.0.0.2")
+      : slots(count), _transport(Transport::Listen(*Transport::ResolveNumeric({from, 0}), count)) {
+    const Address relay = *Transport::ResolveNumeric({"127.0.0.1", relayPort});
+    for (std::size_t i = 0; i < count; ++i) _peers.push_back(*_transport->Connect(relay, kProtocolVersion));
+  }
+
+  void Pump() {
+    _transport->Service(0, [this](const TransportEvent& e) {
+      Slot* slot = SlotOf(e.peer);
+      if (!slot) return;
+      if (e.kind == TransportEvent::Kind::Connected) slot->connected = true;
+      if (e.kind == TransportEvent::Kind::Disconnected) {
+        slot->connected = false;
+        slot->dropReason = static_cast<ShutdownReason>(e.data);
+      }
+      if (e.kind == TransportEvent::Kind::Received) {
+        auto decoded = DecodeRelayMessage(e.bytes);
+        if (auto* m = std::get_if<RelayMessage>(&decoded)) {
+          if (std::holds_alternative<SessionJoined>(*m)) slot->joined = true;
+          if (auto* r = std::get_if<Refused>(m)) slot->refused = r->reason;
+        }
+      }
+    });
+  }
+  template <class M>
+  void Send(std::size_t slot, const M& message, Channel channel = Channel::Reliable) {
+    SendBytes(slot, Encode(message), channel);
+  }
+  void SendBytes(std::size_t slot, const Bytes& bytes, Channel channel = Channel::Reliable) {
+    _transport->Send(_peers[slot], channel, bytes);
+    _transport->Flush();
+  }
+  void Disconnect(std::size_t slot) {
+    _transport->DropNow(_peers[slot], 0);
+    slots[slot].connected = false;
+  }
+  std::size_t Count(bool Slot::*flag) const {
+    std::size_t n = 0;
+    for (const Slot& s : slots) n += s.*flag ? 1 : 0;
+    return n;
+  }
+  std::size_t DroppedFor(ShutdownReason reason) const {
+    std::size_t n = 0;
+    for (const Slot& s : slots) n += s.dropReason == reason ? 1 : 0;
+    return n;
+  }
+
+  std::vector<Slot> slots;
+
+ private:
+  Slot* SlotOf(PeerId peer) {
+    for (std::size_t i = 0; i < _peers.size(); ++i) {
+      if (_peers[i] == peer) return &slots[i];
+    }
+    return nullptr;
+  }
+
+  std::unique_ptr<Transport> _transport;
+  std::vector<PeerId> _peers;
 };
 
 }  // namespace relay_testing

@@ -1,5 +1,7 @@
 #include "engine/net/endpoint.h"
 
+#include <arpa/inet.h>
+
 #include <charconv>
 
 namespace engine::net {
@@ -16,6 +18,13 @@ std::optional<Endpoint> ParseEndpoint(std::string_view text) {
   }
   if (host.find_first_of(" \t:[]") != std::string_view::npos) return std::nullopt;
   return Endpoint{std::string(host), static_cast<std::uint16_t>(port)};
+}
+
+std::string HostText(const Address& address) {
+  in_addr a{};
+  a.s_addr = address.host;
+  char text[INET_ADDRSTRLEN] = {};
+  return inet_ntop(AF_INET, &a, text, sizeof text) ? text : "?";
 }
 
 bool IsLoopback(const Endpoint& endpoint) { return endpoint.host == "localhost" || endpoint.host.starts_with("127."); }

@@ -19,6 +19,9 @@ struct Address {
   std::uint16_t port = 0;
 };
 
+/// The IPv4 address in dotted form, without the port.
+std::string HostText(const Address& address);
+
 inline constexpr std::uint16_t kDefaultRelayPort = 27960;
 
 /// "HOST:PORT" with a port of 1 to 65535; nothing for anything else.

@@ -28,6 +28,10 @@ const char* ToString(ShutdownReason reason) {
       return "MalformedPacket";
     case ShutdownReason::RateLimited:
       return "RateLimited";
+    case ShutdownReason::TooManyConnections:
+      return "TooManyConnections";
+    case ShutdownReason::TooManyRooms:
+      return "TooManyRooms";
   }
   return "Unknown";
 }

@@ -59,8 +59,10 @@ enum class ShutdownReason : std::uint8_t {
   DisconnectedByServer,
   MalformedPacket,
   RateLimited,
+  TooManyConnections,  // from the client's address
+  TooManyRooms,        // opened from the client's address
 };
-inline constexpr std::uint8_t kLastShutdownReason = static_cast<std::uint8_t>(ShutdownReason::RateLimited);
+inline constexpr std::uint8_t kLastShutdownReason = static_cast<std::uint8_t>(ShutdownReason::TooManyRooms);
 const char* ToString(ShutdownReason reason);
 
 /// String properties in the order they were given.

@@ -64,10 +64,12 @@ static std::unique_ptr<Transport::Impl> MakeHost(const ENetAddress* address, std
   return impl;
 }
 
-std::unique_ptr<Transport> Transport::Listen(const Address& address, std::size_t maxPeers) {
+std::unique_ptr<Transport> Transport::Listen(const Address& address, std::size_t maxPeers,
+                                             std::size_t maxPeersPerHost) {
   ENetAddress a{address.host, ntohs(address.port)};
   auto impl = MakeHost(&a, maxPeers);
   if (!impl) return nullptr;
+  if (maxPeersPerHost != kAnyPeersPerHost) impl->host->duplicatePeers = maxPeersPerHost;
   enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferBytes);
   enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBufferBytes);
   return std::unique_ptr<Transport>(new Transport(std::move(impl)));
@@ -171,6 +173,11 @@ void Transport::Disconnect(PeerId peer, std::uint32_t reason) {
 
 void Transport::DropNow(PeerId peer, std::uint32_t reason) {
   if (ENetPeer* p = _impl->Peer(peer)) enet_peer_disconnect_now(p, reason);
+}
+
+Address Transport::PeerAddress(PeerId peer) const {
+  const ENetPeer* p = _impl->Peer(peer);
+  return p ? Address{p->address.host, htons(p->address.port)} : Address{};
 }
 
 std::uint32_t Transport::RoundTripMs(PeerId peer) const {

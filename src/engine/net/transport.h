@@ -29,8 +29,11 @@ class Transport {
  public:
   using Handler = std::function<void(const TransportEvent&)>;
 
-  /// Accepts up to `maxPeers` connections on `address`; nothing when the port is taken or the address unusable.
-  static std::unique_ptr<Transport> Listen(const Address& address, std::size_t maxPeers);
+  static constexpr std::size_t kAnyPeersPerHost = 0;
+  /// Accepts up to `maxPeers` connections on `address`, at most `maxPeersPerHost` of them from one IP address (the
+  /// others are not answered, half-open ones included); nothing when the port is taken or the address unusable.
+  static std::unique_ptr<Transport> Listen(const Address& address, std::size_t maxPeers,
+                                           std::size_t maxPeersPerHost = kAnyPeersPerHost);
   /// Only connects out.
   static std::unique_ptr<Transport> Open(std::size_t maxPeers = 1);
   /// Turns a host name into an address. May wait on name resolution: call it off the frame loop for names.
@@ -57,6 +60,8 @@ class Transport {
   void Disconnect(PeerId peer, std::uint32_t reason);
   /// Ends a connection at once, telling the other side `reason` once; no event follows here.
   void DropNow(PeerId peer, std::uint32_t reason);
+  /// Where the connection comes from.
+  Address PeerAddress(PeerId peer) const;
   /// Smoothed round trip, milliseconds.
   std::uint32_t RoundTripMs(PeerId peer) const;
   /// The port this transport is bound to.

@@ -31,8 +31,13 @@ std::string FailureText(engine::net::ShutdownReason reason) {
   using engine::net::ShutdownReason;
   switch (reason) {
     case ShutdownReason::GameIsFull:
-    case ShutdownReason::ServerFull:
       return "THIS ROOM IS FULL. TRY ANOTHER ONE OR CREATE YOUR OWN.";
+    case ShutdownReason::ServerFull:
+      return "THE ONLINE SERVER IS FULL. TRY AGAIN IN A FEW MINUTES.";
+    case ShutdownReason::TooManyConnections:
+      return "TOO MANY GAMES FROM YOUR NETWORK ARE ONLINE AT ONCE. CLOSE ONE AND TRY AGAIN.";
+    case ShutdownReason::TooManyRooms:
+      return "YOUR NETWORK HAS OPENED AS MANY ROOMS AS IT MAY. JOIN ONE FROM THE LIST OR TRY AGAIN LATER.";
     case ShutdownReason::ConnectionTimeout:
     case ShutdownReason::ConnectionRefused:
       return "THE ONLINE SERVER DOES NOT ANSWER. CHECK YOUR CONNECTION AND TRY AGAIN.";

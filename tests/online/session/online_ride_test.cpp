@@ -209,6 +209,50 @@ TEST_F(OnlineWorld, ANinthPlayerIsRefusedTheFullRoomAndGoesBackToTheGarage) {
   platform::NativeAlerts::SetPresenter(nullptr);
 }
 
+// A room that could not be opened or a connection the relay turned away says why: the room was not full.
+TEST_F(OnlineWorld, APlayerTurnedAwayForTheirNetworksShareIsToldThatNotThatTheRoomIsFull) {
+  const relay::RelaySettings limits;
+  struct Case {
+    const char* name;
+    std::size_t others;  // other copies on this computer, each with a room of its own or only in the lobby
+    bool othersOpenRooms;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"rooms", limits.maxSessionsPerAddress, true,
+       "YOUR NETWORK HAS OPENED AS MANY ROOMS AS IT MAY. JOIN ONE FROM THE LIST OR TRY AGAIN LATER."},
+      {"connections", limits.maxClientsPerAddress, false,
+       "TOO MANY GAMES FROM YOUR NETWORK ARE ONLINE AT ONCE. CLOSE ONE AND TRY AGAIN."},
+  };
+  std::vector<platform::NativeAlert> alerts;
+  platform::NativeAlerts::SetPresenter([&alerts](const platform::NativeAlert& a) { alerts.push_back(a); });
+  for (const Case& c : cases) {
+    alerts.clear();
+    rides->returnsToGarage = 0;
+    std::vector<std::unique_ptr<RemotePeer>> others;
+    for (std::size_t i = 0; i < c.others; ++i) {
+      others.push_back(std::make_unique<RemotePeer>(relay.address(), Published("Other", "pipit")));
+      peers.push_back(others.back().get());
+      auto done = c.othersOpenRooms ? others.back()->Start("Room " + std::to_string(i))
+                                    : others.back()->runner.JoinSessionLobby(GameArgsCreator::GetCustomLobbyName());
+      ASSERT_TRUE(Pump([&] { return done->IsDone(); })) << c.name << " " << i;
+      ASSERT_TRUE(done->Result().ok) << c.name << " " << i;
+    }
+
+    engine::net::StartGameArgs args = GameArgsCreator::Create("Mine", "harbour");
+    RodeZuzovRideLauncher::Initialize(args);
+    ASSERT_TRUE(Pump([&] { return rides->returnsToGarage == 1; })) << c.name;
+    ASSERT_EQ(alerts.size(), 1U) << c.name;
+    EXPECT_EQ(alerts[0].message, c.message) << c.name;
+    EXPECT_FALSE(RodeZuzovRideManager::IsInitialized()) << c.name;
+
+    peers.clear();
+    for (auto& other : others) other->runner.Shutdown();
+    ASSERT_TRUE(Pump([&] { return relay.server->stats().clients == 0; })) << c.name;
+  }
+  platform::NativeAlerts::SetPresenter(nullptr);
+}
+
 TEST(OnlineSpawn, TheEightPlayersOfARoomStartApartFacingTheSpawnsWayAndLaterIdsReuseFreedPlaces) {
   SpawnData spawn;
   spawn.position = {100, 2, -40};
