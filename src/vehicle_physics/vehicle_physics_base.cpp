@@ -98,8 +98,10 @@ engine::AudioSource* MakeSource(const std::string* audioMixer, engine::GameObjec
   source.playOnAwake = playNow;
   if (playNow) source.Play();
   if (destroyAfterFinished) {
-    const float length = source.clip ? source.clip->length() : 0;
-    sound.AddComponent<SelfDestruct>().seconds = length;
+    // The countdown starts after the caller has had its chance to set the pitch.
+    auto& destruct = sound.AddComponent<SelfDestruct>();
+    destruct.seconds = source.clip ? source.clip->length() : 0;
+    destruct.sound = &source;
   }
   return &source;
 }

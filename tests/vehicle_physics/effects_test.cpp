@@ -10,6 +10,7 @@
 #include "vehicle_physics/companions/engine_sound.h"
 #include "vehicle_physics/companions/skidmarks.h"
 #include "vehicle_physics/companions/vehicle_physics_scene_manager.h"
+#include "vehicle_physics/vehicle_physics_base.h"
 #include "vehicle_physics/vehicle_physics_wheel_collider.h"
 
 using car_testing::CarWorld;
@@ -62,6 +63,23 @@ TEST(Effects, ACrashDentsTheBodySparksSoundsAndRaisesThePlayerEvent) {
   EXPECT_TRUE(car.repaired);
   EXPECT_FALSE(car.repairNow);
   EXPECT_LT(render_probe::LargestDent(car), car.minimumVertDistanceForDamagedMesh);
+}
+
+TEST(Effects, AOneShotSoundLastsUntilItsClipHasPlayedAtItsPitch) {
+  for (const float pitch : {0.5F, 0.9F, 1.0F, 1.1F}) {
+    CarWorld world;
+    engine::GameObject& car = engine::CreateGameObject("Car");
+    engine::AudioSource* bump = VehiclePhysicsBase::NewAudioSource("Effects", car, "Bump Sound AudioSource", 5, 50, 1,
+                                                                   "Bump", false, true, true);
+    ASSERT_NE(bump, nullptr);
+    ASSERT_NE(bump->clip, nullptr);
+    bump->pitch = pitch;
+    const double playing = bump->clip->length() / pitch;
+    world.Run(playing - 0.05);
+    EXPECT_EQ(PlayingSources(car, "Bump Sound AudioSource"), 1) << "cut off at pitch " << pitch;
+    world.Run(0.1);
+    EXPECT_TRUE(car.GetComponentsInChildren<engine::AudioSource>(true).empty()) << "kept at pitch " << pitch;
+  }
 }
 
 TEST(Effects, ANonPlayerCarRaisesNoPlayerEvent) {
