@@ -31,9 +31,16 @@ void ChangeInputType::Awake() {
 }
 
 void ChangeInputType::OnEnable() {
-  if (!inputTypeSelector) return;
-  const std::shared_ptr<Settings::InputTypeIDBase> current = GameSettings::GetInputTypeID();
-  inputTypeSelector->SetIndex(current ? static_cast<int>(current->Kind()) : 1, false);
+  // The quick switch on the same page changes the kind too, so the selector follows every change while it shows.
+  GameSettings::OnInputTypeChanged().Add(
+      *this, [this](const std::shared_ptr<Settings::InputTypeIDBase>& inputType) { ShowKind(inputType.get()); });
+  ShowKind(GameSettings::GetInputTypeID().get());
+}
+
+void ChangeInputType::OnDisable() { GameSettings::OnInputTypeChanged().RemoveAll(*this); }
+
+void ChangeInputType::ShowKind(const Settings::InputTypeIDBase* inputType) {
+  if (inputTypeSelector) inputTypeSelector->SetIndex(inputType ? static_cast<int>(inputType->Kind()) : 1, false);
 }
 
 void ChangeInputType::SetTouchButtonsInputType() { GameSettings::SetInputType(_touchButtons); }

@@ -24,8 +24,11 @@ class ChangeInputType : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void ShowKind(const Settings::InputTypeIDBase* inputType);
+
   const std::shared_ptr<Settings::TouchButtonsInputTypeID> _touchButtons =
       std::make_shared<Settings::TouchButtonsInputTypeID>();
   const std::shared_ptr<Settings::GyroInputTypeID> _gyro = std::make_shared<Settings::GyroInputTypeID>();

@@ -136,6 +136,12 @@ TEST_F(SettingsScreenTest, TheSwitchShowsTiltForEveryKindButTheButtons) {
   EXPECT_EQ(GameSettings::GetInputTypeID()->Kind(), Settings::InputTypeKind::TouchButtons);
   EXPECT_TRUE(lit("input-touch"));
   EXPECT_FALSE(lit("input-tilt"));
+  EXPECT_EQ(selector.index(), 0) << "the selector on the same page follows the switch";
+  Control<engine::Button>("input-tilt").onClick.Raise();
+  EXPECT_EQ(selector.index(), 1);
+  selector.SetIndex(selector.index() + 1);
+  EXPECT_EQ(GameSettings::GetInputTypeID()->Kind(), Settings::InputTypeKind::Joystick)
+      << "the selector steps on from the kind the switch chose";
   selector.SetIndex(3);
   EXPECT_EQ(GameSettings::GetInputTypeID()->Kind(), Settings::InputTypeKind::SteeringWheel);
   EXPECT_TRUE(lit("input-tilt")) << "the switch follows every change of the kind";
