@@ -82,6 +82,7 @@ void AxleAdjustmentSlider::AdjustComponent(float value) {
   if (!carEntityReader) return;
   _adjustment.write(carEntityReader->CarEntityConfiguring(), value);
   UpdateSliderValueText(value);
+  FitTheOtherSliders();
 }
 
 void AxleAdjustmentSlider::UpdateSliderValueText(float value) { SetText(sliderValueText, ValueText(value)); }
@@ -120,6 +121,7 @@ void BothAxlesStepSlider::AdjustComponent(float value) {
   if (!carEntityReader) return;
   _adjustment.write(carEntityReader->CarEntityConfiguring(), ValueAt(value));
   UpdateSliderValueText(value);
+  FitTheOtherSliders();
 }
 
 SpringStiffnessAdjustment::SpringStiffnessAdjustment() : BothAxlesStepSlider(kSpringStiffness) {}

@@ -1,6 +1,7 @@
 #include "ui/customizing/car_component_adjustment_slider_base.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 namespace UserInterfaceInteraction::CarCustomizing {
 
@@ -24,6 +25,13 @@ void CarComponentAdjustmentSliderBase::OnCarChanged(Car::Management::CarEntityRe
 
 void CarComponentAdjustmentSliderBase::ShowSliderValue(float value) {
   if (adjustmentSlider) adjustmentSlider->SetValueWithoutNotify(value);
+}
+
+void CarComponentAdjustmentSliderBase::FitTheOtherSliders() {
+  for (CarComponentAdjustmentSliderBase* slider : engine::FindObjectsOfType<CarComponentAdjustmentSliderBase>()) {
+    if (slider != this && slider->carEntityReader == carEntityReader)
+      slider->FitSliderValueAndTextToCarComponentValue();
+  }
 }
 
 }  // namespace UserInterfaceInteraction::CarCustomizing

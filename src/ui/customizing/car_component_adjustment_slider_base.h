@@ -31,6 +31,9 @@ class CarComponentAdjustmentSliderBase : public Car::Management::OnVisibleCarCha
 
   /// Moves the slider without raising its event, so a fit never writes back to the car.
   void ShowSliderValue(float value);
+  /// After a write: every other slider of the same car shows the car's values again, since one value can move
+  /// several sliders (a both-axles step sets the front and the rear; a front value moves the both-axles step).
+  void FitTheOtherSliders();
 };
 
 }  // namespace UserInterfaceInteraction::CarCustomizing

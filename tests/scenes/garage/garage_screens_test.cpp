@@ -19,6 +19,7 @@
 #include "cars/model/car_entity_processor.h"
 #include "cars/model/paints_holder.h"
 #include "cars/model/visual_wheels_entities_holder.h"
+#include "engine/core/text_format.h"
 #include "engine/ui/slider.h"
 #include "scenes/game/game.h"
 #include "scenes/garage/garage_navigator.h"
@@ -213,6 +214,18 @@ TEST_F(GarageScreensTest, SlidersChangeTheCarOnShowAndAFitWritesNothing) {
   springs.adjustmentSlider->SetValue(-3);
   EXPECT_FLOAT_EQ(car.CarPhysics().FrontSuspensionSpring(), 25'000);
   EXPECT_FLOAT_EQ(car.CarPhysics().RearSuspensionSpring(), 25'000);
+  // The per-axle sliders show what the both-axles step wrote, and it follows them back.
+  auto& frontSpring = Garage::Find<FrontSuspensionSpringAdjustment>();
+  auto& rearSpring = Garage::Find<RearSuspensionSpringAdjustment>();
+  EXPECT_FLOAT_EQ(frontSpring.adjustmentSlider->value(), 25'000);
+  EXPECT_FLOAT_EQ(rearSpring.adjustmentSlider->value(), 25'000);
+  EXPECT_EQ(rearSpring.sliderValueText->text(), engine::Format("{0:1}", 25'000 * 100.0F));
+  frontSpring.adjustmentSlider->SetValue(50'000);
+  EXPECT_FLOAT_EQ(springs.adjustmentSlider->value(), -1);
+  auto& dampers = Garage::Find<SuspensionDampingAdjustment>();
+  dampers.adjustmentSlider->SetValue(2);
+  EXPECT_FLOAT_EQ(Garage::Find<FrontSuspensionDampingAdjustment>().adjustmentSlider->value(), 3'000);
+  EXPECT_FLOAT_EQ(Garage::Find<RearSuspensionDampingAdjustment>().adjustmentSlider->value(), 3'000);
 
   auto& travel = Garage::Find<RearSuspensionDistanceAdjustment>();
   travel.adjustmentSlider->SetValue(0.35F);
