@@ -166,18 +166,20 @@ void AuthenticationsInitializationStage::Initialize() {
 }
 
 void AuthenticationsInitializationStage::ShowSynchronizationFailure() {
+  const engine::Ref<AuthenticationsInitializationStage> self(this);
   if (AvailableStorageResolver::CloudStorageWasUsed()) {
+    // The store page is a detour, not a way on: the dialog comes back after it, so the player always has one.
     platform::NativeAlerts::Show({kAuthFailedTitle,
                                   kSyncFailedWithHistoryMessage,
                                   {{"Get PlayGames",
-                                    [] {
+                                    [self] {
                                       platform::links::OpenLink(
                                           engine::Application::Current().config().GetString("gameServicesStoreUrl"));
+                                      if (self) self->ShowSynchronizationFailure();
                                     }},
                                    {"OK", QuitApplication}}});
     return;
   }
-  const engine::Ref<AuthenticationsInitializationStage> self(this);
   platform::NativeAlerts::Show({kAuthWarningTitle, kSignInFailedMessage, {{"OK, NEXT", [self] {
                                                                              if (self) self->UseGuestStorage();
                                                                            }}}});

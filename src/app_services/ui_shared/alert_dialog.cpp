@@ -39,7 +39,8 @@ void AlertDialog::Press(std::size_t index) {
   if (_dialog) engine::Destroy(*_dialog);
   _dialog.Reset();
   if (index < alert.buttons.size() && alert.buttons[index].action) alert.buttons[index].action();
-  if (!_queue.empty()) ShowFront();
+  // The action may have shown an alert of its own, which is then up already.
+  if (!_queue.empty() && !_dialog) ShowFront();
 }
 
 /// A dimmed screen under a panel of one column: title, message, then the buttons one under the other.

@@ -17,6 +17,7 @@
 #include "cars/model/car_entities_holder.h"
 #include "cars/model/car_entity_processor.h"
 #include "engine/scene/single_instance.h"
+#include "platform/links/links.h"
 #include "scenes/game/game.h"
 #include "support/test_app.h"
 
@@ -173,6 +174,22 @@ TEST_P(FailureWithCloudHistory, StopsAtAQuitOnlyDialog) {
   EXPECT_EQ(start.scene(), "ServicesInitializing");
   EXPECT_TRUE(StorageServices::AvailableStorageResolver::CloudStorageWasUsed());
   EXPECT_FALSE(StorageServices::AvailableStorageResolver::GuestStorageWasUsed());
+  if (GetParam().buttons.front() == "Get PlayGames") {
+    // The store page opens and the dialog stays up: the player always keeps a way on.
+    std::vector<std::string> opened;
+    platform::links::InstallHandlers({[&opened](const std::string& url) {
+                                        opened.push_back(url);
+                                        return true;
+                                      },
+                                      nullptr, nullptr});
+    for (int i = 0; i < 2; ++i) {
+      start.PressAlertButton("Get PlayGames");
+      EXPECT_FALSE(start.RunUntil([&] { return !start.AlertUp(); }, 1));
+      EXPECT_EQ(start.AlertButtons(), GetParam().buttons);
+      EXPECT_EQ(start.dialog().transform().children().size(), 1U) << "one dialog on screen";
+    }
+    EXPECT_EQ(opened.size(), 2U);
+  }
   start.PressAlertButton("OK");
   EXPECT_TRUE(start.game->app().quitRequested());
 }
