@@ -73,8 +73,10 @@ void Lamp(engine::GameObject& go) {
 
 void Lighting(engine::Scene& scene) {
   engine::RenderSettings& look = engine::RenderSettings::Of(scene);
-  look.skyTop = Color::FromHex("#040508");
-  look.skyHorizon = Color::FromHex("#0A0C11");
+  // The sky is what glossy paint mirrors, hidden behind the room's ceiling: a soft grey overhead and a dimmer band
+  // round the horizon, so that a dark car shows its shape in its sheen instead of vanishing into the dark room.
+  look.skyTop = Color::FromHex("#687084");
+  look.skyHorizon = Color::FromHex("#3A404E");
   look.skyGround = Color::FromHex("#050608");
   look.sunDiscSize = 0;
   look.ambientSky = Color::FromHex("#3A4152");
@@ -105,6 +107,11 @@ void Room(engine::Scene& scene) {
         {0, kCeiling / 2, kRoomHalfWidth * 0.8F});
   Shape(scene, "Side Wall", engine::Primitives::Box({0.3F, kCeiling, 2 * kRoomHalfWidth}), wall,
         {-kRoomHalfWidth * 0.8F, kCeiling / 2, 0});
+  // The ceiling keeps the sky out of the picture; it casts no shadow, or the key light would leave the room dark.
+  Shape(scene, "Ceiling", engine::Primitives::Box({2 * kRoomHalfWidth, 0.3F, 2 * kRoomHalfWidth}), wall,
+        {0, kCeiling + 0.15F, 0})
+      .GetComponent<engine::MeshRenderer>()
+      ->shadowCastingMode = engine::ShadowCastingMode::Off;
 
   // Light strips: bars across the ceiling, a band along the back wall, and upright bars behind the turntable.
   const Color strip = Color::FromHex("#E8EEFF");
