@@ -123,6 +123,11 @@ ParsedLine ParseCommand(const std::string& line) {
     if (!need(2)) return {std::nullopt, error};
     c.text = t[1].text;
     c.verb = Command::Verb::Shot;
+  } else if (verb == "record") {
+    if (!need(2)) return {std::nullopt, error};
+    // `record stop` ends the recording; `record "stop"` records into a file of that name.
+    c.text = t[1].text == "stop" && !t[1].quoted ? "" : t[1].text;
+    c.verb = Command::Verb::Record;
   } else if (verb == "monkey") {
     if (!need(3)) return {std::nullopt, error};
     double seed = 0;

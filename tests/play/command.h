@@ -30,13 +30,14 @@ struct Command {
     Dump,
     Expect,
     Monkey,
-    Memory
+    Memory,
+    Record
   };
   Verb verb = Verb::Wait;
   Target target;
   double seconds = 0;      // wait, until (0: the default of 30)
   float dx = 0, dy = 0;    // drag, move: the way the finger goes; press: where it lands, from the centre
-  std::string text;        // type, key name, shot file; expect: the wanted value
+  std::string text;        // type, key name, shot file, record file (empty: stop); expect: the wanted value
   bool focused = false;    // focus: gained (true) or lost
   std::string path;        // expect: a JSON pointer into the dump ("/cars/driven/steer" picks the driven car)
   std::string relation;    // expect: "=", "!=", "<" or ">"

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/audio/audio_module.h"
 #include "engine/core/text_format.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/application.h"
@@ -39,6 +41,22 @@ Player::Player(Scenes::Game& game, bool realtime) : _game(game), _realtime(realt
                                     nullptr, nullptr});
 }
 
+Player::~Player() { Record(""); }
+
+std::string Player::Record(const std::string& path) {
+  engine::AudioModule* audio = engine::AudioModule::Current();
+  if (audio) audio->SetTap(nullptr);
+  if (_recording) _recording->Finish();
+  _recording.reset();
+  if (path.empty()) return "ok";
+  if (!audio || !audio->isLoopback()) return "error: the game has no sound output to record";
+  auto writer = std::make_unique<WavWriter>(path, 2, audio->sampleRate());
+  if (!writer->ok()) return "error: cannot write " + path;
+  _recording = std::move(writer);
+  audio->SetTap([this](std::span<const float> frames) { _recording->Write(frames); });
+  return "ok";
+}
+
 void Player::Frame() {
   if (!_realtime) {
     _game.app().RunFrame(kFrame);
@@ -52,7 +70,7 @@ void Player::Frame() {
 }
 
 void Player::RunFor(double seconds) {
-  const int frames = static_cast<int>(seconds / kFrame + 0.5);
+  const auto frames = static_cast<int>(std::lround(seconds / kFrame));
   for (int i = 0; i < frames && !_game.app().quitRequested(); ++i) Frame();
 }
 
@@ -164,6 +182,8 @@ std::string Player::Run(const Command& c) {
       return Dump();
     case V::Memory:
       return MemoryJson(MeasureMemory());
+    case V::Record:
+      return Record(c.text);
     case V::Monkey: {
       Monkey monkey(_game,
                     {[this] { Frame(); },

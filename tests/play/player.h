@@ -3,11 +3,13 @@
 /// answers come from what is on screen. One line out per command: "ok", "error: why", or JSON for `dump`.
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "play/command.h"
+#include "play/wav_file.h"
 #include "scenes/game/game.h"
 
 namespace play {
@@ -15,6 +17,7 @@ namespace play {
 class Player {
  public:
   Player(Scenes::Game& game, bool realtime);
+  ~Player();
 
   /// Runs one command and returns its answer line.
   std::string Run(const Command& command);
@@ -33,6 +36,8 @@ class Player {
   std::string Expect(const Command& c);
   /// Moves a finger from `from` by `delta` in even steps, a frame each.
   void Slide(std::int64_t finger, engine::Vector2 from, engine::Vector2 delta);
+  /// `record FILE` starts writing what the game sounds like from now on; an empty file stops it.
+  std::string Record(const std::string& path);
 
   Scenes::Game& _game;
   bool _realtime;
@@ -44,6 +49,7 @@ class Player {
   std::map<std::string, HeldFinger> _held;  // pressed targets and their fingers
   std::int64_t _nextFinger = 1;
   std::vector<std::string> _openedLinks;  // links the game asked the host to open, in order
+  std::unique_ptr<WavWriter> _recording;
 };
 
 }  // namespace play

@@ -15,6 +15,10 @@
 namespace engine {
 namespace {
 
+// Frames mixed at a time on the game's clock: a long frame is mixed in slices, with the streams refilled between
+// them, so that a generated sound never runs dry within one.
+constexpr int kSliceFrames = 1024;
+
 ALCdevice* AsDevice(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* AsContext(void* p) { return static_cast<ALCcontext*>(p); }
 
@@ -113,8 +117,51 @@ void AudioModule::Close() {
 
 std::vector<float> AudioModule::Render(int frames) {
   std::vector<float> out(static_cast<std::size_t>(std::max(frames, 0)) * 2, 0.0F);
-  if (isLoopback() && frames > 0) alcRenderSamplesSOFT(AsDevice(_device), out.data(), frames);
+  if (isLoopback() && frames > 0 && !held()) alcRenderSamplesSOFT(AsDevice(_device), out.data(), frames);
   return out;
+}
+
+void AudioModule::FollowClock(float seconds) {
+  _owedFrames += static_cast<double>(std::max(seconds, 0.0F)) * _sampleRate;
+  auto frames = static_cast<int>(_owedFrames);
+  _owedFrames -= frames;
+  while (frames > 0) {
+    const int n = std::min(frames, kSliceFrames);
+    _slice.assign(static_cast<std::size_t>(n) * 2, 0.0F);
+    if (!held()) alcRenderSamplesSOFT(AsDevice(_device), _slice.data(), n);
+    if (_tap) _tap(_slice);
+    frames -= n;
+    if (frames > 0 && !held()) {
+      for (AudioSource* source : AudioState::Get().sources) source->Refill();
+    }
+  }
+}
+
+void AudioModule::Hold(const void* holder, bool hold) {
+  const bool was = held();
+  if (hold) {
+    if (std::find(_holders.begin(), _holders.end(), holder) == _holders.end()) _holders.push_back(holder);
+  } else {
+    std::erase(_holders, holder);
+  }
+  if (held() != was) ApplyHold();
+}
+
+void AudioModule::HoldCurrent(const void* holder, bool hold) {
+  if (AudioModule* module = Current()) module->Hold(holder, hold);
+}
+
+/// A real device stops mixing (sources keep their place); the loopback simply mixes nothing while held.
+void AudioModule::ApplyHold() {
+  if (!hasDevice() || isLoopback()) return;
+  ALCdevice* device = AsDevice(_device);
+  if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device") == ALC_TRUE) {
+    if (held() && !_devicePaused) alcDevicePauseSOFT(device);
+    if (!held() && _devicePaused) alcDeviceResumeSOFT(device);
+    _devicePaused = held();
+  } else {
+    alListenerf(AL_GAIN, held() ? 0.0F : 1.0F);
+  }
 }
 
 void AudioModule::OnDraw(float /*interpolation*/) {
@@ -126,6 +173,7 @@ void AudioModule::OnDraw(float /*interpolation*/) {
   for (AudioSource* source : sources) {
     if (std::find(state.sources.begin(), state.sources.end(), source) != state.sources.end()) source->Tick(dt);
   }
+  if (_options.followGameClock && isLoopback()) FollowClock(dt);
 }
 
 void AudioModule::TrackBuffer(unsigned buffer) { _buffers.push_back(buffer); }

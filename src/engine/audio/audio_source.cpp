@@ -274,6 +274,10 @@ void AudioSource::FeedStream() {
   if (!held && SourceState(_voice) == AL_STOPPED) alSourcePlay(_voice);
 }
 
+void AudioSource::Refill() {
+  if (generator && _state == State::Playing && !(AudioListener::pause() && !ignoreListenerPause)) FeedStream();
+}
+
 // --- Settings ---------------------------------------------------------------------------------------------------
 
 Vector3 AudioSource::ListenerRelativePosition() const { return AudioListener::ToDeviceFrame(transform().position()); }

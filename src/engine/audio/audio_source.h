@@ -73,6 +73,8 @@ class AudioSource : public Component {
   /// Pushes the current settings and position to the device and advances the silent clock; called by the
   /// sound module once a frame with the frame's real length in seconds.
   void Tick(float unscaledDeltaTime);
+  /// Tops up a streamed sound's queue between the frame's turns (a long frame mixed in slices).
+  void Refill();
   /// Drops the device's resources (the device is closing).
   void ReleaseVoices();
 

@@ -46,8 +46,10 @@ Game::Game(const Launch::GameOptions& options, Presentation presentation) {
   engine::ConnectToInput(ui, *_input);
   ui.AttachTo(*_renderer);
   _app->AddModule<engine::PhysicsWorld>();
+  // Without a window the sound is mixed into memory on the game's own clock, so that it can be recorded.
   engine::AudioModuleOptions audio;
-  audio.output = presentation == Presentation::Headless ? engine::AudioOutput::None : engine::AudioOutput::Device;
+  audio.output = presentation == Presentation::Headless ? engine::AudioOutput::Loopback : engine::AudioOutput::Device;
+  audio.followGameClock = presentation == Presentation::Headless;
   _app->AddModule<engine::AudioModule>(audio);
 
   engine::QualitySettings::SetQualityLevel(_app->config().GetInt("quality"));

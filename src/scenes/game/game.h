@@ -29,7 +29,7 @@ class StartError : public std::runtime_error {
 
 enum class Presentation {
   Window,    // a real window with sound: the game as a player runs it
-  Headless,  // offscreen drawing, no sound device, for the headless player and tests
+  Headless,  // offscreen drawing, sound mixed into memory, for the headless player and tests
 };
 
 class Game {

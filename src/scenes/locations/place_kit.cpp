@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
@@ -219,6 +220,8 @@ void AddRideCamera(engine::Scene& scene, const LocationDescription& place, float
   go.transform().SetPosition(spawn.position + spawn.rotation() * Vector3{0, 2.2F, -6});
   go.transform().LookAt(spawn.position + Vector3{0, 0.8F, 0});
   go.AddComponent<ChaseCamera>();
+  // The player hears the ride from where they see it.
+  go.AddComponent<engine::AudioListener>();
 }
 
 }  // namespace Scenes::Locations

@@ -278,3 +278,46 @@ TEST_F(AudioOutputTest, LowPassDampsAndHighPassThinsTheSound) {
 }
 
 }  // namespace
+
+// On the game's own clock every frame is mixed for as long as it lasted; a hold (the app in the background, an
+// ad) is silence in which nothing moves on, and the sound goes on from where it was once the last hold lets go.
+TEST(AudioGameClock, EachFrameIsMixedForItsLengthAndAHoldFreezesTheSound) {
+  testing_support::TempDir dir;
+  Application app(testing_support::TestOptions(dir.path()));
+  AudioModuleOptions options{AudioOutput::Loopback, "", kRate};
+  options.followGameClock = true;
+  AudioModule& audio = app.AddModule<AudioModule>(options);
+  ASSERT_TRUE(audio.isLoopback());
+  std::vector<float> heard;
+  audio.SetTap([&](std::span<const float> frames) { heard.insert(heard.end(), frames.begin(), frames.end()); });
+  AudioSource& source = CreateGameObject("tone").AddComponent<AudioSource>();
+  source.clip = Sine(0.5F);
+  source.Play();
+  auto run = [&](double seconds, double frame) {
+    const std::size_t from = heard.size() / 2;
+    for (double t = 0; t < seconds - 1e-9; t += frame) app.RunFrame(frame);
+    return std::vector<float>(heard.begin() + static_cast<std::ptrdiff_t>(from * 2), heard.end());
+  };
+  const std::vector<float> before = run(0.25, 1.0 / 60.0);
+  EXPECT_EQ(before.size(), static_cast<std::size_t>(kRate / 4) * 2);
+  EXPECT_GT(Rms(before), 0.1F);
+
+  const int first = 1;
+  const int second = 2;
+  audio.Hold(&first, true);
+  audio.Hold(&second, true);
+  audio.Hold(&first, false);
+  // A long frame (a hitch) is mixed too, all of it.
+  const std::vector<float> held = run(0.6, 0.3);
+  EXPECT_EQ(held.size(), static_cast<std::size_t>(kRate * 6 / 10) * 2);
+  EXPECT_EQ(synth::Peak(held), 0.0F);
+  EXPECT_TRUE(source.isPlaying());
+
+  audio.Hold(&second, false);
+  const std::vector<float> after = run(0.5, 1.0 / 60.0);
+  const auto quarter = static_cast<std::ptrdiff_t>(kRate / 4) * 2;
+  const std::vector<float> rest(after.begin(), after.begin() + quarter * 9 / 10);
+  const std::vector<float> done(after.begin() + quarter * 11 / 10, after.end());
+  EXPECT_GT(Rms(rest), 0.1F) << "the quarter second left of the clip plays after the hold";
+  EXPECT_EQ(synth::Peak(done), 0.0F) << "and then the clip has ended";
+}

@@ -47,6 +47,9 @@ TEST(PlayCommand, ParsesEveryVerb) {
   EXPECT_EQ(ParseCommand("dump").command->verb, Command::Verb::Dump);
   EXPECT_EQ(ParseCommand("memory").command->verb, Command::Verb::Memory);
   EXPECT_EQ(ParseCommand("wait 0.5").command->verb, Command::Verb::Wait);
+  EXPECT_EQ(ParseCommand("record ride.wav").command->text, "ride.wav");
+  EXPECT_EQ(ParseCommand("record stop").command->text, "");
+  EXPECT_EQ(ParseCommand("record \"stop\"").command->text, "stop");
 }
 
 TEST(PlayCommand, BlankAndCommentLinesAreSkippedAndMistakesExplained) {
@@ -55,7 +58,7 @@ TEST(PlayCommand, BlankAndCommentLinesAreSkippedAndMistakesExplained) {
   EXPECT_TRUE(ParseCommand("# a comment").error.empty());
   for (const char* bad : {"jump", "wait", "wait -1", "wait soon", "tap", "tap \"open", "drag x 1", "key sideways A",
                           "until play 0", "dump now", "press x 1", "move x", "focus away", "expect credits = 1",
-                          "expect /credits ~ 1", "expect /credits > many", "expect /scene < \"Garage\""}) {
+                          "expect /credits ~ 1", "expect /credits > many", "expect /scene < \"Garage\"", "record"}) {
     const auto r = ParseCommand(bad);
     EXPECT_FALSE(r.command) << bad;
     EXPECT_FALSE(r.error.empty()) << bad;
