@@ -1,5 +1,6 @@
 #include "engine/host/host_module.h"
 
+#include "engine/audio/audio_module.h"
 #include "engine/host/frame_limiter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -12,7 +13,12 @@ HostModule::HostModule(Host& host, InputSink sink, Renderer* renderer)
 }
 
 void HostModule::OnInput() {
-  if (!_host.PumpEvents(_sink) && Application::Exists()) Application::Current().Quit();
+  const auto pass = [this](const InputEvent& e) {
+    // The app in the background is not heard; its sound goes on where it was when it comes back.
+    if (const auto* focus = std::get_if<FocusEvent>(&e)) AudioModule::HoldCurrent(this, !focus->focused);
+    if (_sink) _sink(e);
+  };
+  if (!_host.PumpEvents(pass) && Application::Exists()) Application::Current().Quit();
   const int w = _host.drawableWidth(), h = _host.drawableHeight();
   if (_renderer && (w != _renderer->width() || h != _renderer->height())) {
     _renderer->SetDisplaySize(w, h);

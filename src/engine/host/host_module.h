@@ -1,6 +1,7 @@
 #pragma once
 /// The window's turn in each frame: pumps device events into the input sink at the start and shows the picture at
-/// the end. Also keeps the renderer's and the screen's size in step with the window.
+/// the end. Also keeps the renderer's and the screen's size in step with the window, and holds the sound while the
+/// window is out of focus.
 #include "engine/host/host.h"
 #include "engine/scene/application.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_module.h"
 #include "engine/core/globals.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/application.h"
@@ -40,6 +41,7 @@ void HouseAd::OnEnable() {
   if (_closed) return;
   _heldTimeScale = engine::Time::timeScale();
   engine::Time::SetTimeScale(0);
+  engine::AudioModule::HoldCurrent(this, true);
 }
 
 void HouseAd::Update() {
@@ -60,6 +62,7 @@ void HouseAd::Close() {
 void HouseAd::Finish(bool finished) {
   _closed = true;
   engine::Time::SetTimeScale(_heldTimeScale);
+  engine::AudioModule::HoldCurrent(this, false);
   if (auto sdk = _sdk.lock()) sdk->HouseAdClosed(_format, finished);
   engine::Destroy(gameObject());
 }
@@ -70,6 +73,7 @@ void HouseAd::OnDestroy() {
     _closed = true;
     engine::Time::SetTimeScale(_heldTimeScale);
   }
+  engine::AudioModule::HoldCurrent(this, false);
 }
 
 }  // namespace platform::ads

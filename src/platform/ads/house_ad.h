@@ -1,6 +1,7 @@
 #pragma once
-/// The desktop house ad: a full-screen screen above everything that holds the game (scaled time stops) while it is
-/// up. A video counts its seconds down and closes by itself; an interstitial closes from its close button.
+/// The desktop house ad: a full-screen screen above everything that holds the game (scaled time stops, and its
+/// sound with it) while it is up. A video counts its seconds down and closes by itself; an interstitial closes from its
+/// close button.
 #include <memory>
 
 #include "engine/core/object.h"
