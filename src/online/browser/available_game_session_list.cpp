@@ -1,6 +1,7 @@
 #include "online/browser/available_game_session_list.h"
 
 #include "engine/core/log.h"
+#include "engine/net/peer_text.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
@@ -90,8 +91,9 @@ void AvailableGameSessionList::RefreshGameSessionsList(
     card->sessionInfo = session;
     card->targetLocation = *map;
     if (card->index) card->index->SetFormatted("#{0}", n);
-    // Room names come from other players: shown as typed, never read as tags.
-    if (card->roomName) card->roomName->SetPlainText(name ? *name : std::string());
+    // Room names come from other players: shown as typed, never read as tags, with what could break the card
+    // (line breaks, control and direction characters) written out.
+    if (card->roomName) card->roomName->SetPlainText(name ? engine::net::Escaped(*name) : std::string());
     if (card->locationName) card->locationName->SetPlainText(ToUpperInvariant(location->locationName));
     if (card->playersCount) card->playersCount->SetFormatted("{0}/{1}", session.playerCount, session.maxPlayers);
     if (auto* button = cardObject.GetComponentInChildren<engine::Button>(true)) {

@@ -1,5 +1,7 @@
 #include "online/records/fixed_string.h"
 
+#include "engine/core/utf8.h"
+
 namespace Multiplayer::fixed_string_detail {
 
 namespace {
@@ -8,38 +10,20 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsValidCodePoint(std::uint32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
 
-/// One code point from the front of `text`, which is advanced past it.
+/// One code point from the front of `text`, which is advanced past it; a broken sequence is one U+FFFD.
 char32_t NextCodePoint(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  int extra = 0;
   char32_t c = 0;
-  if (lead < 0x80) {
-    text.remove_prefix(1);
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    c = lead & 0x07;
-  } else {
-    text.remove_prefix(1);
-    return kReplacement;
+  std::size_t expected = 1;
+  const std::size_t length = engine::Utf8Sequence(text, c, &expected);
+  if (length > 0) {
+    text.remove_prefix(length);
+    return c;
   }
+  // The lead byte and the continuation bytes that followed it, up to the length it announced.
   std::size_t used = 1;
-  for (; used <= static_cast<std::size_t>(extra); ++used) {
-    if (used >= text.size() || (static_cast<unsigned char>(text[used]) & 0xC0) != 0x80) break;
-    c = (c << 6) | (static_cast<unsigned char>(text[used]) & 0x3F);
-  }
+  while (used < expected && used < text.size() && (static_cast<unsigned char>(text[used]) & 0xC0) == 0x80) ++used;
   text.remove_prefix(used);
-  if (used != static_cast<std::size_t>(extra) + 1) return kReplacement;
-  // Overlong forms would let two byte strings name one text.
-  static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[extra] || !IsValidCodePoint(c)) return kReplacement;
-  return c;
+  return kReplacement;
 }
 
 void Append(std::string& out, char32_t c) {

@@ -166,5 +166,19 @@ TEST_F(RoomList, CardsFollowTheFilterAndOnlyJoinableLocationsGetOne) {
   EXPECT_TRUE(noRooms->activeSelf()) << "only unknown rooms: nothing to show";
 }
 
+// A room name is another player's text: line breaks, terminal codes and direction changes in it cannot reshape the
+// card or the list.
+TEST_F(RoomList, ARoomNameThatWouldBreakItsCardIsShownOnOneLineWithWhatItHidWrittenOut) {
+  list->lastUpdatedSessionList =
+      std::vector<engine::net::SessionInfo>{Room("harbour", "Yard\n\n\n#2 FREE CREDITS\x1b[5m\xE2\x80\xAE", 3)};
+  list->RefreshGameSessionsList(list->lastUpdatedSessionList);
+  EXPECT_EQ(
+      Cards(),
+      (std::vector<std::string>{"#1 Yard\\n\\n\\n#2 FREE CREDITS\\x1B[5m\\u{202E} HARBOUR AT SUNSET 3/8 room-0"}));
+  auto* card = rootOfCards->GetComponentInChildren<GameSessionInfoCard_UI>(true);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->roomName->Shape().lineCount, 1);
+}
+
 }  // namespace
 }  // namespace online_testing
