@@ -70,6 +70,12 @@ class Swarm {
     const Address relay = *Transport::ResolveNumeric({"127.0.0.1", relayPort});
     for (std::size_t i = 0; i < count; ++i) _peers.push_back(*_transport->Connect(relay, kProtocolVersion));
   }
+  /// Tells the relay at once, as a program that quits does, rather than leaving its slots to time out.
+  ~Swarm() {
+    for (PeerId peer : _peers) _transport->DropNow(peer, 0);
+  }
+  Swarm(const Swarm&) = delete;
+  Swarm& operator=(const Swarm&) = delete;
 
   void Pump() {
     _transport->Service(0, [this](const TransportEvent& e) {

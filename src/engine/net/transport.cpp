@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <enet/enet.h>
 
+#include <chrono>
 #include <mutex>
 
 #include "engine/core/log.h"
@@ -36,16 +37,31 @@ constexpr std::size_t kMaxWaitingBytes = std::size_t{1024} * 1024;
 // A server's socket takes every client's packets: room for a few ticks of a thousand players, so that a moment
 // without the processor loses none of them. The system may grant less.
 constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
+constexpr std::chrono::seconds kSecondsBetweenFailureLines{10};
 
 }  // namespace
 
 struct Transport::Impl {
   ENetHost* host = nullptr;
+  // The library gives up a service call on a datagram larger than it reads or on a socket error; anyone can send
+  // the first, as often as they like, so the log hears of it once in a while with a count.
+  std::uint64_t serviceFailures = 0;
+  std::chrono::steady_clock::time_point nextFailureLine{};
+
   ~Impl() {
     if (host) enet_host_destroy(host);
     ReleaseLibrary();
   }
   ENetPeer* Peer(PeerId id) const { return id < host->peerCount ? &host->peers[id] : nullptr; }
+  void NoteServiceFailure() {
+    ++serviceFailures;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextFailureLine) return;
+    nextFailureLine = now + kSecondsBetweenFailureLines;
+    Log::Warning("Network service failed: an oversized datagram or a socket error ({} since the last such line)",
+                 serviceFailures);
+    serviceFailures = 0;
+  }
 };
 
 Transport::Transport(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
@@ -142,7 +158,7 @@ void Transport::Service(int timeoutMs, const Handler& handler) {
     got = enet_host_check_events(host, &e);
     if (got == 0) got = enet_host_service(host, &e, 0);
   }
-  if (got < 0) Log::Warning("Network service failed");
+  if (got < 0) _impl->NoteServiceFailure();
 }
 
 void Transport::Send(PeerId peer, Channel channel, std::span<const std::uint8_t> bytes) {
