@@ -16,6 +16,7 @@
 #include "ui/garage/car_info_panel.h"
 #include "ui/garage/cinematic_camera_transition_starter.h"
 #include "ui/garage/save_car_entity_data_to_cloud_ui.h"
+#include "ui/widgets/color_follower.h"
 
 namespace Scenes {
 
@@ -274,9 +275,9 @@ Switcher& BuildSideSwitch(engine::Transform& parent, const std::string& name, en
     PlaceAt(*button.GetComponent<engine::RectTransform>(), {0, 0}, {front ? 0.0F : 166.0F, 0});
     auto* background = button.GetComponent<engine::Image>();
     auto* icon = button.GetComponentInChildren<engine::Icon>(true);
-    // A mid grey reads on the chosen side's white and on the other's black.
-    if (auto* label = button.GetComponentInChildren<engine::Text>(true))
-      label->color = engine::Color(0.47F, 0.47F, 0.5F);
+    // The label takes the icon's colour: dark on the chosen side's white, light on the other's black.
+    auto* label = button.GetComponentInChildren<engine::Text>(true);
+    if (label && icon) Widgets::ColorFollower::Follow(*label, *icon);
     (front ? switcher.frontSideBackgroundImage : switcher.rearSideBackgroundImage) = background;
     (front ? switcher.frontSideIconGradientComponent : switcher.rearSideIconGradientComponent) = icon;
     button.onClick.Add(switcher, [&switcher, front] { front ? switcher.SetFrontSide() : switcher.SetRearSide(); });
@@ -328,7 +329,11 @@ void BuildPaintScreen(GarageContext& garage) {
                                           body ? "car" : "album", false, {220, 104});
     PlaceAt(*tab.GetComponent<engine::RectTransform>(), {0, 0}, {24, body ? 24.0F : 140.0F});
     (body ? tabs.bodyPaintBackground : tabs.rimsPaintBackground) = tab.GetComponent<engine::Image>();
-    (body ? tabs.bodyPaintText : tabs.rimsPaintText) = tab.GetComponentInChildren<engine::Text>(true);
+    auto* label = tab.GetComponentInChildren<engine::Text>(true);
+    (body ? tabs.bodyPaintText : tabs.rimsPaintText) = label;
+    // The icon takes the label's colour, which the tabs set for the chosen tab's white and the other's black.
+    if (auto* icon = tab.GetComponentInChildren<engine::Icon>(true); icon && label)
+      Widgets::ColorFollower::Follow(*icon, *label);
     tab.onClick.Add(tabs, [&tabs, body] { body ? tabs.SetBodyForPaint() : tabs.SetRimsForPaint(); });
   }
 
@@ -346,14 +351,17 @@ void BuildPaintScreen(GarageContext& garage) {
   rimSides.visualWheelsPaintPartsSelection = &rimParts;
   for (int i = 0; i < 2; ++i) {
     const bool primary = i == 0;
+    // Laid out as the axle buttons above them: the icon over its label, which then has the button's whole width.
     engine::Button& part =
-        kit::MakeButton(rimOptions.transform(), primary ? "rim-primary" : "rim-secondary",
-                        primary ? "PRIMARY" : "SECONDARY", primary ? "radiobox-marked" : "target", false, {150, 104});
+        kit::MakeTabButton(rimOptions.transform(), primary ? "rim-primary" : "rim-secondary",
+                           primary ? "PRIMARY" : "SECONDARY", primary ? "radiobox-marked" : "target", {150, 104});
     PlaceAt(*part.GetComponent<engine::RectTransform>(), {0, 0}, {primary ? 0.0F : 166.0F, 136});
     (primary ? rimParts.primaryPaintBackground : rimParts.secondaryPaintBackground) =
         part.GetComponent<engine::Image>();
-    (primary ? rimParts.primaryIcon : rimParts.secondaryIcon) = part.GetComponentInChildren<engine::Icon>(true);
-    if (auto* label = part.GetComponentInChildren<engine::Text>(true)) label->color = theme.textDim;
+    auto* icon = part.GetComponentInChildren<engine::Icon>(true);
+    (primary ? rimParts.primaryIcon : rimParts.secondaryIcon) = icon;
+    if (auto* label = part.GetComponentInChildren<engine::Text>(true); label && icon)
+      Widgets::ColorFollower::Follow(*label, *icon);
     part.onClick.Add(rimParts, [&rimParts, primary] {
       primary ? rimParts.SetPrimaryPaintParts() : rimParts.SetSecondaryPaintParts();
     });

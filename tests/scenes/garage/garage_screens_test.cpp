@@ -20,7 +20,10 @@
 #include "cars/model/paints_holder.h"
 #include "cars/model/visual_wheels_entities_holder.h"
 #include "engine/core/text_format.h"
+#include "engine/ui/icon.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "scenes/game/game.h"
 #include "scenes/garage/garage_navigator.h"
 #include "support/test_app.h"
@@ -44,9 +47,9 @@ constexpr double kFrame = 1.0 / 60.0;
 /// One start of the game on a data folder, by a player who has filled in the form already, run into the garage.
 class Garage {
  public:
-  explicit Garage(const std::filesystem::path& dataDir) {
+  explicit Garage(const std::filesystem::path& dataDir, const std::string& size = "640x360") {
     const std::string data = dataDir.string();
-    std::vector<std::string> args{"zarvo", "--data-dir", data, "--size", "640x360", "--set", "ads=none"};
+    std::vector<std::string> args{"zarvo", "--data-dir", data, "--size", size, "--set", "ads=none"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     Launch::ParseResult parsed = Launch::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), "zarvo", false);
@@ -107,6 +110,16 @@ class Garage {
 
   std::unique_ptr<Scenes::Game> game;
 };
+
+engine::GameObject* FindNamed(engine::GameObject& root, const std::string& name) {
+  if (root.name() == name) return &root;
+  for (engine::Transform* child : root.transform().children()) {
+    if (engine::GameObject* found = FindNamed(child->gameObject(), name)) return found;
+  }
+  return nullptr;
+}
+
+float Luminance(const engine::Color& c) { return 0.2126F * c.r + 0.7152F * c.g + 0.0722F * c.b; }
 
 class GarageScreensTest : public ::testing::Test {
  protected:
@@ -295,6 +308,46 @@ TEST_F(GarageScreensTest, ClosingACustomizingScreenKeepsTheWorkForTheNextStart) 
   EXPECT_EQ(dataset.carVisualConfig.bodyPaint->colorName, "Teal");
   EXPECT_FLOAT_EQ(dataset.replaceableCarPhysicsConfig.frontCamberAngle, -4);
   EXPECT_FLOAT_EQ(Garage::OnShow()->CarPhysics().FrontCamberAngle(), -4);
+}
+
+TEST_F(GarageScreensTest, EveryPaintButtonReadsInEitherStateOnEveryScreenShape) {
+  for (const char* size : {"1024x768", "1280x720", "2560x1080"}) {
+    testing_support::TempDir data;
+    Garage garage(data.path(), size);
+    garage.Open("paint");
+    auto& tabs = Garage::Find<CarPaintPartsSelection>();
+    auto& rimSides = Garage::Find<VisualWheelsPaintSideSelection>();
+    auto& rimParts = Garage::Find<VisualWheelsPaintPartsSelection>();
+    engine::GameObject& dock = Garage::Find<CarPartsPainting>().gameObject();
+    // Each button's label and icon stand out from its face, and the label is drawn whole at a readable size.
+    const auto check = [&](const char* state) {
+      garage.game->app().RunFrame(kFrame);
+      for (const char* name :
+           {"paint-body", "paint-rims", "rim-axle-front", "rim-axle-rear", "rim-primary", "rim-secondary"}) {
+        engine::GameObject* button = FindNamed(dock, name);
+        ASSERT_NE(button, nullptr) << name;
+        const float face = Luminance(button->GetComponent<engine::Image>()->color);
+        auto* label = button->GetComponentInChildren<engine::Text>(true);
+        auto* icon = button->GetComponentInChildren<engine::Icon>(true);
+        ASSERT_TRUE(label && icon) << name;
+        const engine::TextLayoutResult& shaped = label->Shape();
+        const std::string where = std::string(name) + " at " + size + ", " + state;
+        EXPECT_TRUE(shaped.fits) << where;
+        EXPECT_GE(shaped.pixelSize, 11) << where;
+        EXPECT_GT(std::abs(Luminance(label->color) - face), 0.5F) << where << ": the label";
+        EXPECT_GT(std::abs(Luminance(icon->color) - face), 0.5F) << where << ": the icon";
+      }
+    };
+    tabs.SetRimsForPaint();
+    rimSides.SetFrontSide();
+    rimParts.SetPrimaryPaintParts();
+    check("rims, front, primary");
+    rimSides.SetRearSide();
+    rimParts.SetSecondaryPaintParts();
+    check("rims, rear, secondary");
+    tabs.SetBodyForPaint();
+    check("body");
+  }
 }
 
 }  // namespace
