@@ -11,6 +11,7 @@
 #include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "scenes/cars/car_look_model.h"
 #include "scenes/cars/car_look_wheels.h"
 #include "vehicle_physics/companions/engine_sound.h"
 #include "vehicle_physics/vehicle_physics.h"
@@ -157,11 +158,18 @@ CarLookParts Apply(engine::GameObject& root, const std::string& carId) {
   bodyObject.transform().SetLocalPosition({0, 0, 0});
   auto* filter = bodyObject.GetComponent<engine::MeshFilter>();
   if (!filter) filter = &bodyObject.AddComponent<engine::MeshFilter>();
-  filter->SetSharedMesh(BuildBody(look));
   auto* renderer = bodyObject.GetComponent<engine::MeshRenderer>();
   if (!renderer) renderer = &bodyObject.AddComponent<engine::MeshRenderer>();
+  if (HasModel(carId)) {
+    const CarModel& model = LoadModel(carId, look);
+    // The body may be dented in a crash: each car gets its own copy of the vertices.
+    filter->SetSharedMesh(std::make_shared<engine::Mesh>(*model.body));
+    renderer->farMesh = model.far;
+  } else {
+    filter->SetSharedMesh(BuildBody(look));
+    renderer->farMesh = BuildBody(look, true);
+  }
   renderer->SetSharedMaterials(BodyMaterials());
-  renderer->farMesh = BuildBody(look, true);
   renderer->farDistance = kFarDistance;
   parts.bodyRenderer = renderer;
 

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_library.h"
 #include "engine/scene/application.h"
 #include "scenes/cars/car_look.h"
+#include "scenes/cars/car_look_model.h"
 #include "scenes/cars/car_look_wheels.h"
 #include "support/test_app.h"
 #include "vehicle_physics/camera_options.h"
@@ -192,12 +193,29 @@ TEST_F(CarContentTest, EveryCarsPartsFitItsBody) {
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
 
+TEST_F(CarContentTest, AModelWhoseWheelsMissTheRigsHubsIsAnErrorNamingIt) {
+  CarLook::CarLookDescription look = CarLook::Describe("pipit");
+  look.rig.track += 0.2F;
+  try {
+    CarLook::LoadModel("pipit", look);
+    ADD_FAILURE() << "a model off its rig loaded";
+  } catch (const engine::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find(CarLook::ModelPath("pipit").string()), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("wheel node"), std::string::npos) << e.what();
+  }
+  const CarLook::CarModel& model = CarLook::LoadModel("pipit", CarLook::Describe("pipit"));
+  for (int slot = 0; slot < CarLook::kBodySlotCount; ++slot) {
+    EXPECT_FALSE(model.body->GetTriangles(slot).empty()) << "slot " << slot;
+  }
+}
+
 TEST_F(CarContentTest, ACarIsCheapToDrawNearAndCheaperFar) {
   CarLook::RegisterMeshes();
   for (const CarEntity* car : CarEntitiesHolder::Instance().GetAllCarsEntities()) {
     const CarLook::CarLookDescription& look = CarLook::Describe(car->ID());
-    const auto near = CarLook::BuildBody(look);
-    const auto far = CarLook::BuildBody(look, true);
+    const bool modelled = CarLook::HasModel(car->ID());
+    const auto near = modelled ? CarLook::LoadModel(car->ID(), look).body : CarLook::BuildBody(look);
+    const auto far = modelled ? CarLook::LoadModel(car->ID(), look).far : CarLook::BuildBody(look, true);
     const auto& wheel = car->visualConfig.frontVisualWheelsEntity->Parts().meshParts;
     int wheels = engine::MeshLibrary::Find(CarLook::kTyreMesh)->triangleCount();
     for (const std::string& name : {wheel.primaryMesh, wheel.secondaryMesh, wheel.screwsMesh}) {
@@ -205,7 +223,8 @@ TEST_F(CarContentTest, ACarIsCheapToDrawNearAndCheaperFar) {
     }
     const int total = near->triangleCount() + 4 * wheels;
     EXPECT_GE(total, 3000) << car->ID();
-    EXPECT_LE(total, 6600) << car->ID() << " " << near->triangleCount() << " + 4 x " << wheels;
+    // A modelled body is smoother and costs more; the garage's frame time still holds with it (scripts/bench).
+    EXPECT_LE(total, modelled ? 12000 : 6600) << car->ID() << " " << near->triangleCount() << " + 4 x " << wheels;
     EXPECT_LT(far->triangleCount() * 2, near->triangleCount()) << car->ID();
     for (int slot = 0; slot < CarLook::kBodySlotCount; ++slot) {
       EXPECT_FALSE(near->GetTriangles(slot).empty()) << car->ID() << " slot " << slot;
