@@ -8,6 +8,8 @@
 #include "app_services/analytics/analytics_management.h"
 #include "app_services/profile/cloud_wallet.h"
 #include "app_services/remote_config/balance_settings.h"
+#include "app_services/remote_config/remote_config_initialization_stage.h"
+#include "app_services/remote_config/remote_value_ranges.h"
 #include "app_services/storage/available_storages.h"
 #include "cars/model/car_entities_holder.h"
 #include "cars/model/car_entity_processor.h"
@@ -18,6 +20,8 @@
 namespace PromoCodes {
 
 namespace {
+
+constexpr const char* kPromoCodesSection = RemoteConfiguration::RemoteConfigInitializationStage::kPromoCodesStorageKey;
 
 struct PromoState {
   std::string _generatedUserID;
@@ -99,7 +103,14 @@ bool PromoCodeManagement::TryGetPromo(const std::string& promoCode, std::string&
 
 void PromoCodeManagement::ApplyPromoCode(const std::string& promoCode) {
   const RemoteConfiguration::PromoCodeBase* entry = Find(promoCode);
-  const std::int32_t amount = entry ? entry->moneyAmount : 0;
+  std::int32_t amount = entry ? entry->moneyAmount : 0;
+  // However a code reached the game, it pays no more than the content's table of sane remote values allows.
+  if (const auto* range =
+          RemoteConfiguration::RemoteValueRanges::Instance().Find(kPromoCodesSection, "promoCodes.moneyAmount")) {
+    amount = static_cast<std::int32_t>(std::min<double>(amount, range->max));
+  } else {
+    amount = 0;
+  }
   const std::string car = entry ? entry->carItemID : std::string{};
   StorageServices::AvailableStorages::MainStorageService().SetBool(GetKeyForStorage(promoCode), true);
   if (amount > 0) UserProfile::CloudUserRuntimeProfile::Wallet().FillUp(amount);

@@ -2,6 +2,8 @@
 /// The start-up stage that fetches the remote configuration once and lays it over the authored balance numbers,
 /// links, promo codes and the two car-physics presets, then gives ground material 0 the balance's stiffness. A
 /// failed fetch is applied too: what it lacks keeps the authored values. A Pending completion keeps the stage open.
+/// A number outside its sane range (the content's RemoteValueRanges) is refused and logged, and an answer with any
+/// refused value is not kept for the next start.
 #include <string>
 
 #include "app_services/launching/initialization_stage.h"

@@ -1,7 +1,10 @@
 #include "app_services/remote_config/remote_config_service.h"
 
+#include "engine/assets/json_text.h"
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
+#include "engine/core/small_file.h"
+#include "engine/core/text_format.h"
 #include "engine/scene/application.h"
 #include "platform/http/http.h"
 #include "platform/storage/durable_file.h"
@@ -11,10 +14,16 @@ namespace {
 
 std::filesystem::path CachePath() { return engine::Application::Current().dataDir() / RemoteConfigService::kCacheFile; }
 
-/// The answer as one JSON object, or null when it is not one.
-nlohmann::json ParseObject(const std::string& text) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  return j.is_object() ? j : nlohmann::json();
+/// The answer as one JSON object, or null when it is not one (or nested too deep to handle).
+nlohmann::json ParseObject(const std::string& text, std::string& why) {
+  try {
+    nlohmann::json j = engine::ParseJsonText(text);
+    if (j.is_object()) return j;
+    why = "it is not a JSON object";
+  } catch (const engine::ContentError& e) {
+    why = engine::PrintableText(std::string(e.what()).substr(e.field().size() + 2), 160);
+  }
+  return {};
 }
 
 std::string Query(const std::string& name, const std::string& value) {
@@ -61,32 +70,37 @@ void RemoteConfigService::FetchConfigs(const RemoteConfigUserAttributes& user, c
                            Query("environment", _environmentId) + "&" + Query("gender", user.gender) + "&" +
                            Query("age", std::to_string(user.age)) + "&" + Query("appVersion", app.appVersion) + "&" +
                            Query("platform", app.platform);
-  platform::Http::Get(full, application.config().GetInt("remoteConfigTimeoutMs"),
-                      [](const platform::HttpResponse& r) { Instance().Complete(r.ok, r.body, r.error); });
+  platform::Http::Get(
+      full, application.config().GetInt("remoteConfigTimeoutMs"),
+      [](const platform::HttpResponse& r) { Instance().Complete(r.ok, r.body, r.error); }, kMaxAnswerBytes);
 }
 
 void RemoteConfigService::Complete(bool fetched, const std::string& body, const std::string& error) {
   ConfigResponse response;
+  _fetchedThisRun = false;
+  std::string why;
   if (fetched) {
-    nlohmann::json answer = ParseObject(body);
+    nlohmann::json answer = ParseObject(body, why);
     if (!answer.is_null()) {
       _config = std::move(answer);
-      std::string writeError;
-      const std::string text = _config.dump();
-      if (!platform::durable::WriteFile(CachePath(), engine::Bytes(text.begin(), text.end()), false, writeError)) {
-        engine::Log::Warning("The remote configuration could not be kept for next time: {}", writeError);
-      }
+      _fetchedThisRun = true;
       response = {ConfigRequestStatus::Success, ConfigOrigin::Remote};
       FetchCompleted.Raise(response);
       return;
     }
-    engine::Log::Error("The remote configuration is not a JSON object; it is ignored");
+    engine::Log::Error("The remote configuration is ignored: {}", why);
   } else {
-    engine::Log::Warning("Remote configuration not fetched: {}", error);
+    engine::Log::Warning("Remote configuration not fetched: {}", engine::PrintableText(error, 160));
   }
   response.status = ConfigRequestStatus::Failed;
-  const auto cached = platform::durable::ReadFile(CachePath());
-  nlohmann::json last = cached ? ParseObject(std::string(cached->begin(), cached->end())) : nlohmann::json();
+  nlohmann::json last;
+  if (const engine::SmallFile cached = engine::ReadSmallFile(CachePath(), kMaxAnswerBytes);
+      cached.status == engine::SmallFile::Status::Read) {
+    last = ParseObject(cached.text, why);
+    if (last.is_null()) engine::Log::Warning("The kept remote configuration is ignored: {}", why);
+  } else if (cached.status != engine::SmallFile::Status::Missing) {
+    engine::Log::Warning("The kept remote configuration {} and is ignored", cached.error);
+  }
   if (!last.is_null()) {
     _config = std::move(last);
     response.origin = ConfigOrigin::Cached;
@@ -95,6 +109,16 @@ void RemoteConfigService::Complete(bool fetched, const std::string& body, const 
     response.origin = ConfigOrigin::Default;
   }
   FetchCompleted.Raise(response);
+}
+
+void RemoteConfigService::KeepForNextStart() {
+  if (!_fetchedThisRun) return;
+  _fetchedThisRun = false;
+  std::string writeError;
+  const std::string text = _config.dump();
+  if (!platform::durable::WriteFile(CachePath(), engine::Bytes(text.begin(), text.end()), false, writeError)) {
+    engine::Log::Warning("The remote configuration could not be kept for next time: {}", writeError);
+  }
 }
 
 std::string RemoteConfigService::GetJson(const std::string& key, const std::string& defaultValue) const {

@@ -1,6 +1,8 @@
 #pragma once
 /// The game's configuration keys. Each key has a default in the repository's key file; config.json in the data folder
-/// and then --set KEY=VALUE override it. An unknown key or a value outside a key's choices is a ConfigError.
+/// and then --set KEY=VALUE override it. An unknown key, a value outside a key's choices or range, or a config.json
+/// that is not one small regular file holding a JSON object is a ConfigError of one line.
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -22,14 +24,21 @@ class Config {
     Type type = Type::String;
     std::string value;                 // current value as text
     std::vector<std::string> choices;  // empty: any value of the type
+    long long min = kIntMin;           // whole-number keys: the range a value must lie in
+    long long max = kIntMax;
     std::string help;
   };
+  static constexpr long long kIntMin = -2147483648LL;
+  static constexpr long long kIntMax = 2147483647LL;
+  /// config.json is read only up to this size.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
-  /// Reads the key file: {"key": {"default": ..., "choices": [...], "help": "..."}, ...}.
+  /// Reads the key file: {"key": {"default": ..., "choices": [...], "min": ..., "max": ..., "help": "..."}, ...}.
   static Config FromSchema(const nlohmann::json& schema);
 
   /// Applies {"key": value, ...}; `origin` names the source in errors.
   void Apply(const nlohmann::json& values, const std::string& origin);
+  /// A missing file changes nothing; a directory, pipe, device, a larger file or one nested too deep is an error.
   void ApplyFile(const std::filesystem::path& file);
   /// Applies "KEY=VALUE".
   void ApplyAssignment(const std::string& assignment);

@@ -1,9 +1,14 @@
 #pragma once
 /// JSON field lists for plain records and assets. Reading overwrites only the fields that the JSON names, so the same
 /// code loads an authored asset and lays a remote-configuration object over it. A bad value names its field.
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/math/curve.h"
 #include "engine/math/math.h"
@@ -22,10 +27,33 @@ class ContentError : public std::runtime_error {
 };
 
 namespace json_detail {
+/// A number that the field's type cannot hold exactly is refused, where the library would wrap or truncate it
+/// silently: 3000000000 for an int, 2.5 for a whole number, 1e39 for a float.
+template <class T>
+void CheckNumberFits(const nlohmann::json& v, const char* name) {
+  if (!v.is_number()) return;  // other types are the library's own type errors
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    bool fits = false;
+    if (v.is_number_unsigned()) {
+      fits = std::in_range<T>(v.get<std::uint64_t>());
+    } else if (v.is_number_integer()) {
+      fits = std::in_range<T>(v.get<std::int64_t>());
+    } else {
+      const double d = v.get<double>();
+      fits = d == std::trunc(d) && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+             d < std::ldexp(1.0, std::numeric_limits<T>::digits);
+    }
+    if (!fits) throw ContentError(name, v.dump() + " does not fit a whole number of this field's size");
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(static_cast<T>(v.get<double>()))) throw ContentError(name, v.dump() + " is too large");
+  }
+}
+
 template <class T>
 void ReadField(const nlohmann::json& j, const char* name, T& field) {
   auto it = j.find(name);
   if (it == j.end()) return;
+  CheckNumberFits<T>(*it, name);
   try {
     it->get_to(field);
   } catch (const ContentError& e) {

@@ -8,16 +8,21 @@
 
 namespace engine {
 
+/// Deeper text than this is refused before it is parsed: a copy or a dump of a deeper value recurses once a level.
+inline constexpr int kMaxJsonTextDepth = 64;
+
+/// The deepest nesting of arrays and objects in the text, counted outside strings. For text that is not JSON the
+/// figure means nothing, but the parse then fails anyway.
+int JsonTextDepth(std::string_view text);
+
+/// Parses text nested at most `maxDepth` levels; a ContentError for "(text)" when it is deeper, not JSON, or holds a
+/// number beyond a double.
+nlohmann::json ParseJsonText(std::string_view text, int maxDepth = kMaxJsonTextDepth);
+
 /// Overwrites the fields of `target` that the text names.
 template <class T>
 void OverwriteFromJsonText(std::string_view text, T& target) {
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    throw ContentError("(text)", e.what());
-  }
-  OverwriteFromJson(j, target);
+  OverwriteFromJson(ParseJsonText(text), target);
 }
 
 /// A new record: its defaults, overwritten by the fields the text names.

@@ -19,6 +19,10 @@ std::string FormatNumber(std::int64_t value, std::string_view format);
 /// no argument stays as written.
 std::string FormatText(std::string_view pattern, const std::vector<TextArg>& args);
 
+/// Text from outside (a file, a server, a command line) fit for one line of a log or a message: control bytes are
+/// written as \xNN and text past `limit` bytes is cut and ends in "...".
+std::string PrintableText(std::string_view text, std::size_t limit = 80);
+
 template <class... A>
 std::string Format(std::string_view pattern, const A&... args) {
   std::vector<TextArg> list;

@@ -46,17 +46,31 @@ struct HttpWorkers {
   }
 };
 
-std::size_t Collect(char* data, std::size_t size, std::size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
+struct Body {
+  std::string& text;
+  std::size_t limit;
+  bool tooLarge = false;
+};
+
+/// Keeps what arrives up to the limit; past it, answering short makes the library stop the transfer.
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* sink) {
+  Body& body = *static_cast<Body*>(sink);
+  const std::size_t bytes = size * count;
+  if (bytes > body.limit - body.text.size()) {
+    body.tooLarge = true;
+    return 0;
+  }
+  body.text.append(data, bytes);
+  return bytes;
 }
 
 int Progress(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<std::atomic<bool>*>(cancelled)->load() ? 1 : 0;
 }
 
-HttpResponse Fetch(const std::string& url, int timeoutMs, std::atomic<bool>& cancelled) {
+HttpResponse Fetch(const std::string& url, int timeoutMs, std::size_t maxBodyBytes, std::atomic<bool>& cancelled) {
   HttpResponse response;
+  Body body{response.body, maxBodyBytes};
   CURL* curl = curl_easy_init();
   if (!curl) {
     response.error = "the HTTP library could not start a request";
@@ -72,7 +86,8 @@ HttpResponse Fetch(const std::string& url, int timeoutMs, std::atomic<bool>& can
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled);
@@ -82,7 +97,10 @@ HttpResponse Fetch(const std::string& url, int timeoutMs, std::atomic<bool>& can
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   curl_easy_cleanup(curl);
   response.status = static_cast<int>(status);
-  if (code != CURLE_OK) {
+  if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    response.body.clear();
+    response.error = "the answer is longer than " + std::to_string(maxBodyBytes) + " bytes";
+  } else if (code != CURLE_OK) {
     response.error = error[0] ? error : curl_easy_strerror(code);
   } else if (status < 200 || status >= 300) {
     response.error = "HTTP status " + std::to_string(status);
@@ -94,16 +112,17 @@ HttpResponse Fetch(const std::string& url, int timeoutMs, std::atomic<bool>& can
 
 }  // namespace
 
-void Http::Get(const std::string& url, int timeoutMs, std::function<void(const HttpResponse&)> done) {
+void Http::Get(const std::string& url, int timeoutMs, std::function<void(const HttpResponse&)> done,
+               std::size_t maxBodyBytes) {
   engine::Globals::Get<CurlLibrary>();
   HttpWorkers& pool = engine::Globals::Get<HttpWorkers>();
   pool.JoinFinished();
   engine::MainThreadQueue* queue = &engine::Application::Current().mainThread();
   HttpWorkers::Worker worker;
   ++pool.inFlight;
-  worker.thread = std::thread([url, timeoutMs, done = std::move(done), queue, cancelled = pool.cancelled,
+  worker.thread = std::thread([url, timeoutMs, maxBodyBytes, done = std::move(done), queue, cancelled = pool.cancelled,
                                finished = worker.finished, &pool]() mutable {
-    HttpResponse response = Fetch(url, timeoutMs, *cancelled);
+    HttpResponse response = Fetch(url, timeoutMs, maxBodyBytes, *cancelled);
     if (!cancelled->load()) {
       queue->Post([done = std::move(done), response = std::move(response), &pool] {
         --pool.inFlight;

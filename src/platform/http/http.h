@@ -1,7 +1,9 @@
 #pragma once
 /// HTTP GET for the game's services. Each request runs on a worker thread with a time-out and its completion is
 /// posted to the main thread, so a slow or dead server never holds a frame. Only http and https addresses are
-/// fetched. Requests still running when the application ends are abandoned.
+/// fetched, and an answer longer than the caller's limit fails. Requests still running when the application ends are
+/// abandoned.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -16,8 +18,12 @@ struct HttpResponse {
 
 class Http {
  public:
-  /// `done` runs on the main thread in a later frame; the caller checks there that whoever asked still exists.
-  static void Get(const std::string& url, int timeoutMs, std::function<void(const HttpResponse&)> done);
+  static constexpr std::size_t kDefaultMaxBodyBytes = std::size_t{1} << 20;
+
+  /// `done` runs on the main thread in a later frame; the caller checks there that whoever asked still exists. A
+  /// body longer than `maxBodyBytes` stops the transfer and fails the request.
+  static void Get(const std::string& url, int timeoutMs, std::function<void(const HttpResponse&)> done,
+                  std::size_t maxBodyBytes = kDefaultMaxBodyBytes);
   /// Percent-escapes text for use inside a URL.
   static std::string EscapeUrl(const std::string& text);
   /// Requests started and not yet posted back.

@@ -4,6 +4,7 @@
 #include "app_services/promo_codes/promo_code_management.h"
 #include "app_services/promo_codes/promo_code_ui.h"
 #include "app_services/remote_config/balance_settings.h"
+#include "app_services/remote_config/remote_value_ranges.h"
 #include "app_services/storage/available_storages.h"
 #include "cars/model/car_entities_holder.h"
 #include "cars/model/car_entity_processor.h"
@@ -30,7 +31,8 @@ class PromoTest : public ::testing::Test {
          {{{"promoCode", "DRIFT"}, {"moneyAmount", 5000}, {"carItemID", "no-such-car"}},
           {{"promoCode", "OLD"}, {"moneyAmount", 10}, {"expiryDate", engine::ToBinaryDate(now - kDay)}},
           {{"promoCode", "SOON"}, {"moneyAmount", 10}, {"expiryDate", engine::ToBinaryDate(now + kDay)}},
-          {{"promoCode", "VIP"}, {"moneyAmount", 10}, {"allowedUserID", {"someone-else"}}}}}};
+          {{"promoCode", "VIP"}, {"moneyAmount", 10}, {"allowedUserID", {"someone-else"}}},
+          {{"promoCode", "FORTUNE"}, {"moneyAmount", 2000000000}}}}};
     auto storage = std::make_shared<RemoteConfiguration::PromoCodesStorage>();
     engine::OverwriteFromJson(codes, *storage);
     engine::Assets::Put(RemoteConfiguration::PromoCodesStorage::kResourcePath, storage);
@@ -70,6 +72,16 @@ TEST_F(PromoTest, ACodeAppliesOncePerPlayerAndSurvivesARestart) {
   EXPECT_EQ(error, "promo code is used");
   EXPECT_EQ(UserProfile::CloudUserRuntimeProfile::Wallet().GetAvailableCredits(), 5000);
   EXPECT_EQ(PromoCodeManagement::GetGeneratedUserID(), id) << "made once per device";
+}
+
+TEST_F(PromoTest, ACodePaysNoMoreThanTheTableOfSaneValuesAllows) {
+  Start();
+  std::string error;
+  ASSERT_TRUE(PromoCodeManagement::TryGetPromo("FORTUNE", error));
+  const auto* range =
+      RemoteConfiguration::RemoteValueRanges::Instance().Find("promo-codes-storage", "promoCodes.moneyAmount");
+  ASSERT_NE(range, nullptr);
+  EXPECT_EQ(UserProfile::CloudUserRuntimeProfile::Wallet().GetAvailableCredits(), static_cast<int>(range->max));
 }
 
 TEST_F(PromoTest, PanelUpperCasesShowsResultsAndCopiesTheId) {

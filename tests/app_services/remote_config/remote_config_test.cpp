@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <thread>
 
 #include "app_services/remote_config/balance_settings.h"
 #include "app_services/remote_config/remote_config_initialization_stage.h"
+#include "app_services/remote_config/remote_value_ranges.h"
 #include "engine/scene/game_object.h"
 #include "support/test_app.h"
 #include "vehicle_physics/vehicle_physics_settings.h"
@@ -168,6 +173,102 @@ TEST_F(RemoteConfigTest, APendingCompletionKeepsTheStageOpen) {
   EXPECT_FALSE(second.IsInitialized());
   second.ApplyRemoteSettings({ConfigRequestStatus::Failed, ConfigOrigin::Default});
   EXPECT_TRUE(second.IsInitialized());
+}
+
+TEST_F(RemoteConfigTest, AbsurdNumbersKeepTheirAuthoredValuesAndTheAnswerIsNotKept) {
+  {
+    ConfigServer server;
+    server.body = R"({"temp-game-balance-settings": {"racingPointsConvertDivider": 42}})";
+    Start(server.Url());
+    server.body = R"({
+      "temp-game-balance-settings": {"driftPointsConvertDivider": 1e-30, "firstStartWalletAmount": 3000000000,
+                                     "racingPointsFactor": 2, "multiplayerRodeZuzovDurationTime": -1},
+      "drift-vehicle-physics-config": {"wheelTorqueFactor": 1e6, "maxSteerAngleRange": {"x": 10, "y": 1e9},
+                                       "ESPStrength": 0.5},
+      "promo-codes-storage": {"promoCodes": [{"promoCode": "RICH", "moneyAmount": 2147483647}]}
+    })";
+    auto& stage = Start(server.Url());
+    ASSERT_TRUE(stage.IsInitialized());
+  }
+  const auto& balance = TempGameBalanceSettings::Instance();
+  EXPECT_FLOAT_EQ(balance.driftPointsConvertDivider, 4);
+  EXPECT_EQ(balance.firstStartWalletAmount, 5000);
+  EXPECT_FLOAT_EQ(balance.multiplayerRodeZuzovDurationTime, 600);
+  EXPECT_FLOAT_EQ(balance.racingPointsFactor, 2) << "a sane value beside absurd ones applies";
+  const auto& drift = GlobalVehiclePhysicsSettings::Instance()->vehiclePhysicsConfigs.at(0);
+  EXPECT_FLOAT_EQ(drift.wheelTorqueFactor, 0.5F);
+  EXPECT_FLOAT_EQ(drift.maxSteerAngleRange.y, 90);
+  EXPECT_FLOAT_EQ(drift.ESPStrength, 0.5F);
+  PromoCodeBase code;
+  EXPECT_FALSE(PromoCodesStorage::Instance().TryGetPromoCodeData("RICH", code));
+  EXPECT_TRUE(PromoCodesStorage::Instance().TryGetPromoCodeData("WELCOME", code));
+
+  // With the server gone, the last answer that applied whole stands in, not the refused one.
+  Start("http://127.0.0.1:1/config", 500);
+  EXPECT_FLOAT_EQ(TempGameBalanceSettings::Instance().racingPointsConvertDivider, 42);
+  EXPECT_FLOAT_EQ(TempGameBalanceSettings::Instance().racingPointsFactor, 1);
+}
+
+TEST_F(RemoteConfigTest, HostileAnswersFailTheFetchAndAreNeverKept) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string cases[] = {
+      R"({"temp-game-balance-settings": )" + deep + "}",
+      R"({"temp-game-balance-settings": ")" + std::string(100000, '{') + R"("})",
+      R"({"emails-and-links": {"supportEmail": ")" + std::string(std::size_t{1} << 20, 'a') + R"("}})",
+  };
+  for (const std::string& body : cases) {
+    SCOPED_TRACE(body.substr(0, 40));
+    {
+      ConfigServer server;
+      server.body = body;
+      auto& stage = Start(server.Url());
+      ASSERT_TRUE(stage.IsInitialized());
+      EXPECT_FLOAT_EQ(TempGameBalanceSettings::Instance().driftPointsFactor, 10);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / RemoteConfigService::kCacheFile));
+    auto& stage = Start("http://127.0.0.1:1/config", 500);
+    EXPECT_TRUE(stage.IsInitialized()) << "a later start with no server";
+  }
+}
+
+TEST_F(RemoteConfigTest, AKeptAnswerThatCannotBeReadIsLeftOut) {
+  const auto cache = dir.path() / RemoteConfigService::kCacheFile;
+  const std::function<void()> makes[] = {
+      [&] { std::ofstream(cache) << std::string(100000, '[') + std::string(100000, ']'); },
+      [&] { std::ofstream(cache) << R"({"emails-and-links": ")" << std::string(std::size_t{1} << 20, ' ') << "\"}"; },
+      [&] { std::filesystem::create_directory(cache); },
+      [&] { ASSERT_EQ(::mkfifo(cache.c_str(), 0600), 0); },
+      [&] { std::filesystem::create_symlink("/dev/zero", cache); },
+  };
+  for (const auto& make : makes) {
+    std::filesystem::remove_all(cache);
+    make();
+    auto& stage = Start("");
+    EXPECT_TRUE(stage.IsInitialized());
+    EXPECT_FLOAT_EQ(TempGameBalanceSettings::Instance().driftPointsFactor, 10);
+  }
+}
+
+TEST(RemoteValueRangesContent, EveryRemoteNumberHasARangeThatHoldsItsAuthoredValue) {
+  testing_support::TempDir dir;
+  engine::Application app(testing_support::TestOptions(dir.path()));
+  const RemoteValueRanges& ranges = RemoteValueRanges::Instance();
+  const auto check = [&ranges](const char* section, const nlohmann::json& authored) {
+    for (const auto& [member, value] : authored.items()) {
+      EXPECT_EQ(ranges.Refusal(section, member, value), "") << section;
+    }
+  };
+  check(RemoteConfigInitializationStage::kTempGameBalanceSettingsKey, TempGameBalanceSettings::Instance());
+  for (const auto& preset : GlobalVehiclePhysicsSettings::Instance()->vehiclePhysicsConfigs)
+    check(RemoteValueRanges::kVehiclePhysicsConfigSection, preset);
+  check(RemoteConfigInitializationStage::kPromoCodesStorageKey, PromoCodesStorage::Instance());
+  // A record with every number set, so that a field the authored assets leave out still needs its range.
+  PromoCodeBase code;
+  code.moneyAmount = 1;
+  code.expiryDate = 1;
+  check(RemoteConfigInitializationStage::kPromoCodesStorageKey, nlohmann::json{{"promoCodes", {code}}});
+  EXPECT_NE(ranges.Refusal(RemoteConfigInitializationStage::kTempGameBalanceSettingsKey, "noSuchField", 1), "")
+      << "a number with no range is refused";
 }
 
 }  // namespace

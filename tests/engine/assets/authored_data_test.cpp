@@ -23,6 +23,14 @@ struct CountryAnswer {
   ZARVO_JSON_FIELDS(CountryAnswer, country_code, city)
 };
 
+struct Sizes {
+  std::int32_t credits = 7;
+  std::uint16_t count = 7;
+  std::int64_t date = 7;
+  float factor = 7;
+  ZARVO_JSON_FIELDS(Sizes, credits, count, date, factor)
+};
+
 std::vector<std::string> Keys(const AuthoredDictionary<std::string, Spawn>& d) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : d) keys.push_back(key);
@@ -109,6 +117,50 @@ TEST(JsonText, BuildsOrOverwritesRecordsFromText) {
   for (const char* bad : {"", "not json", "[1, 2]", R"({"city": 5})"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(engine::FromJsonText<CountryAnswer>(bad), ContentError);
+  }
+}
+
+TEST(JsonText, ANumberItsFieldCannotHoldIsRefusedNotWrapped) {
+  struct Case {
+    const char* json;
+    const char* field;  // empty: read
+  };
+  const Case cases[] = {
+      {R"({"credits": 2147483647, "count": 65535, "date": -9223372036854775808, "factor": 3.4e38})", ""},
+      {R"({"credits": 12.0})", ""},
+      {R"({"credits": 2147483648})", "credits"},
+      {R"({"credits": -2147483649})", "credits"},
+      {R"({"credits": 1e12})", "credits"},
+      {R"({"credits": 2.5})", "credits"},
+      {R"({"count": -1})", "count"},
+      {R"({"date": 9223372036854775808})", "date"},
+      {R"({"date": 9.3e18})", "date"},
+      {R"({"factor": 1e39})", "factor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    Sizes sizes;
+    try {
+      engine::OverwriteFromJsonText(c.json, sizes);
+      EXPECT_STREQ(c.field, "") << "read";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.field(), c.field);
+      EXPECT_EQ(sizes.credits, 7) << "a refused text changes nothing";
+    }
+  }
+}
+
+TEST(JsonText, TextNestedDeeperThanTheLimitIsRefusedBeforeItIsParsed) {
+  const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  EXPECT_EQ(engine::JsonTextDepth(R"({"a": "[[[[\"[[", "b": [{}]})"), 3) << "brackets inside strings do not count";
+  EXPECT_NO_THROW(engine::ParseJsonText(nested(engine::kMaxJsonTextDepth)));
+  for (const int levels : {engine::kMaxJsonTextDepth + 1, 100000}) {
+    try {
+      engine::ParseJsonText(nested(levels));
+      ADD_FAILURE() << levels << " levels were parsed";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find("nested deeper than"), std::string::npos);
+    }
   }
 }
 

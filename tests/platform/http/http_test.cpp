@@ -27,6 +27,20 @@ class LoopbackServer {
       res.set_content("late", "text/plain");
     });
     server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    // 64 MiB in chunks, with no length announced: only the reader's limit stops it.
+    server.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/json", [this](std::size_t offset, httplib::DataSink& sink) {
+        if (offset >= (std::size_t{64} << 20) || stopping) {
+          sink.done();
+          return true;
+        }
+        const std::string chunk(std::size_t{1} << 16, '[');
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
+    server.Get("/sized", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(std::size_t{3} << 20, ' '), "application/json");
+    });
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -45,9 +59,11 @@ class LoopbackServer {
 };
 
 /// Runs frames until the answer arrives; counts the frames so that a test can see nothing waited inside one.
-std::optional<HttpResponse> Await(engine::Application& app, const std::string& url, int timeoutMs, int* frames) {
+std::optional<HttpResponse> Await(engine::Application& app, const std::string& url, int timeoutMs, int* frames,
+                                  std::size_t maxBodyBytes = Http::kDefaultMaxBodyBytes) {
   std::optional<HttpResponse> answer;
-  Http::Get(url, timeoutMs, [&answer](const HttpResponse& r) { answer = r; });
+  Http::Get(
+      url, timeoutMs, [&answer](const HttpResponse& r) { answer = r; }, maxBodyBytes);
   const auto start = std::chrono::steady_clock::now();
   *frames = 0;
   while (!answer && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
@@ -98,6 +114,23 @@ TEST(Http, RefusesWhatIsNotAWebAddressAndReportsADeadServer) {
     EXPECT_FALSE(answer->error.empty()) << url;
   }
   EXPECT_EQ(Http::EscapeUrl("a b&c/é"), "a%20b%26c%2F%C3%A9");
+}
+
+TEST(Http, AnAnswerLongerThanTheLimitFailsWithoutBeingKept) {
+  LoopbackServer server;
+  testing_support::TempDir dir;
+  engine::Application app(testing_support::TestOptions(dir.path()));
+  int frames = 0;
+  for (const char* path : {"/endless", "/sized"}) {
+    auto answer = Await(app, server.Url(path), 4000, &frames, std::size_t{1} << 20);
+    ASSERT_TRUE(answer) << path;
+    EXPECT_FALSE(answer->ok) << path;
+    EXPECT_TRUE(answer->body.empty()) << path;
+    EXPECT_NE(answer->error.find("longer than 1048576 bytes"), std::string::npos) << path << ": " << answer->error;
+  }
+  auto within = Await(app, server.Url("/config"), 2000, &frames, 8);
+  ASSERT_TRUE(within);
+  EXPECT_TRUE(within->ok) << "an answer of exactly the limit is whole";
 }
 
 TEST(Http, EndingTheRunWhileARequestWaitsIsSafe) {
