@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -14,6 +13,7 @@
 #include "app_services/remote_config/remote_config_initialization_stage.h"
 #include "app_services/remote_config/remote_value_ranges.h"
 #include "engine/scene/game_object.h"
+#include "support/loopback_http_server.h"
 #include "support/test_app.h"
 #include "vehicle_physics/vehicle_physics_settings.h"
 
@@ -25,30 +25,25 @@ using namespace RemoteConfiguration;
 class ConfigServer {
  public:
   ConfigServer() {
-    server.Get("/config", [this](const httplib::Request& req, httplib::Response& res) {
+    http.server.Get("/config", [this](const httplib::Request& req, httplib::Response& res) {
       lastPlatform = req.get_param_value("platform");
       lastGender = req.get_param_value("gender");
       for (int i = 0; i < delayMs / 10 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
       res.set_content(body, "application/json");
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    http.Start();
   }
   ~ConfigServer() {
     stopping = true;
-    server.stop();
-    thread.join();
+    http.Stop();
   }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/config"; }
+  std::string Url() const { return http.Url("/config"); }
 
-  httplib::Server server;
   std::string body = "{}";
   int delayMs = 0;
   std::string lastPlatform, lastGender;
   std::atomic<bool> stopping{false};
-  int port = 0;
-  std::thread thread;
+  testing_support::LoopbackHttpServer http;
 };
 
 class RemoteConfigTest : public ::testing::Test {

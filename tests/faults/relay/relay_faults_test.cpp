@@ -20,6 +20,7 @@
 #include <random>
 #include <string>
 
+#include "faults/full_run.h"
 #include "relay/raw_client.h"
 #include "relay/relay_fixture.h"
 
@@ -30,10 +31,7 @@ namespace {
 using namespace relay_testing;
 using Clock = std::chrono::steady_clock;
 
-bool FullRun() {
-  const char* full = std::getenv("ZARVO_FAULTS_FULL");
-  return full && std::string(full) == "1";
-}
+using faults::FullRun;
 
 double SecondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 

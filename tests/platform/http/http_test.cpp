@@ -1,13 +1,13 @@
 #include "platform/http/http.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include "support/loopback_http_server.h"
 #include "support/test_app.h"
 
 namespace {
@@ -19,16 +19,16 @@ using platform::HttpResponse;
 class LoopbackServer {
  public:
   LoopbackServer() {
-    server.Get("/config", [](const httplib::Request&, httplib::Response& res) {
+    http.server.Get("/config", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(R"({"a": 1})", "application/json");
     });
-    server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+    http.server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       for (int i = 0; i < 40 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
       res.set_content("late", "text/plain");
     });
-    server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    http.server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
     // 64 MiB in chunks, with no length announced: only the reader's limit stops it.
-    server.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+    http.server.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("application/json", [this](std::size_t offset, httplib::DataSink& sink) {
         if (offset >= (std::size_t{64} << 20) || stopping) {
           sink.done();
@@ -38,24 +38,19 @@ class LoopbackServer {
         return sink.write(chunk.data(), chunk.size());
       });
     });
-    server.Get("/sized", [](const httplib::Request&, httplib::Response& res) {
+    http.server.Get("/sized", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(std::size_t{3} << 20, ' '), "application/json");
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    http.Start();
   }
   ~LoopbackServer() {
     stopping = true;
-    server.stop();
-    thread.join();
+    http.Stop();
   }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+  std::string Url(const std::string& path) const { return http.Url(path); }
 
-  httplib::Server server;
   std::atomic<bool> stopping{false};
-  int port = 0;
-  std::thread thread;
+  testing_support::LoopbackHttpServer http;
 };
 
 /// Runs frames until the answer arrives; counts the frames so that a test can see nothing waited inside one.
