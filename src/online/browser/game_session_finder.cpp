@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "online/network/game_args_creator.h"
 #include "online/network/network_session_launcher.h"
+#include "online/session/start_failure.h"
+#include "platform/alerts/native_alert.h"
 
 namespace Multiplayer {
 
@@ -26,7 +28,11 @@ engine::Routine GameSessionFinder::JoinLobby() {
   if (join->Result().ok) {
     engine::Log::Info("Joined to lobby");
   } else {
-    engine::Log::Error("Failed to Start: {}", engine::net::ToString(join->Result().shutdownReason));
+    const engine::net::ShutdownReason reason = join->Result().shutdownReason;
+    engine::Log::Error("Failed to Start: {}", engine::net::ToString(reason));
+    // A server that turned this player away for a limit would otherwise look like one without rooms.
+    if (IsRefusalForALimit(reason))
+      platform::NativeAlerts::Show({"ONLINE", StartFailureText(reason), {{"OK", nullptr}}});
   }
 }
 

@@ -11,6 +11,7 @@
 #include "online/session/rode_zuzov_network_lifecycle.h"
 #include "online/session/rode_zuzov_ride_launcher.h"
 #include "online/session/rode_zuzov_ride_manager.h"
+#include "online/session/start_failure.h"
 #include "platform/alerts/native_alert.h"
 #include "vehicle_physics/companions/vehicle_physics_scene_manager.h"
 
@@ -27,7 +28,11 @@ struct RideState {
 
 RideState& State() { return engine::Globals::Get<RideState>(); }
 
-std::string FailureText(engine::net::ShutdownReason reason) {
+}  // namespace
+
+// ---- start failures -----------------------------------------------------------------------------------------
+
+std::string StartFailureText(engine::net::ShutdownReason reason) {
   using engine::net::ShutdownReason;
   switch (reason) {
     case ShutdownReason::GameIsFull:
@@ -48,7 +53,11 @@ std::string FailureText(engine::net::ShutdownReason reason) {
   }
 }
 
-}  // namespace
+bool IsRefusalForALimit(engine::net::ShutdownReason reason) {
+  using engine::net::ShutdownReason;
+  return reason == ShutdownReason::ServerFull || reason == ShutdownReason::TooManyConnections ||
+         reason == ShutdownReason::TooManyRooms;
+}
 
 // ---- ride manager ---------------------------------------------------------------------------------------------
 
@@ -103,7 +112,7 @@ void RodeZuzovNetworkLifecycle::OnStartDone(const engine::net::StartGameResult& 
   if (result.ok || _connected) return;
   engine::Log::Error("Failed to Start: {}", engine::net::ToString(result.shutdownReason));
   // The online loading screen waits for a ride that will not come: say why and go back to the garage.
-  platform::NativeAlerts::Show({"ONLINE", FailureText(result.shutdownReason), {{"OK", nullptr}}});
+  platform::NativeAlerts::Show({"ONLINE", StartFailureText(result.shutdownReason), {{"OK", nullptr}}});
   OnlineGame::Rides().ReturnToGarage();
 }
 

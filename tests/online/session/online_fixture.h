@@ -24,7 +24,9 @@
 #include "online/players/car_entity_input_control.h"
 #include "online/players/online_game.h"
 #include "online/players/player.h"
+#include "online/players/player_manager.h"
 #include "online/records/car_entity_data_convertor.h"
+#include "online/session/rode_zuzov_ride_launcher.h"
 #include "relay/relay_fixture.h"
 #include "support/test_app.h"
 #include "vehicle_physics/car_rig.h"
@@ -171,6 +173,7 @@ class RemotePeer : public engine::net::INetworkRunnerCallbacks, public engine::n
     state.direction = 1;
     state.correctPlayerPos = origin + engine::Vector3(static_cast<float>((t - startTime) * speed), 0, 0);
     state.updateTime = static_cast<float>(t);
+    if (tamper) tamper(state);
     last = state;
     own->WriteStateRecord(state);
   }
@@ -183,6 +186,8 @@ class RemotePeer : public engine::net::INetworkRunnerCallbacks, public engine::n
   double speed = 8;  // m/s
   double startTime = -1;
   Networked_VehicleInputData last;
+  /// A hostile peer's hand on each record before it goes out.
+  std::function<void(Networked_VehicleInputData&)> tamper;
   bool connected = false;
 };
 
@@ -244,6 +249,18 @@ class OnlineWorld : public ::testing::Test {
     args.sessionName = session;
     args.customLobbyName = GameArgsCreator::GetCustomLobbyName();
     return args;
+  }
+
+  /// `peer` opens the room "S" on the harbour with its player in it, and this game's ride joins it; true once both
+  /// players are registered.
+  bool JoinPeersRoom(RemotePeer& peer) {
+    peers.push_back(&peer);
+    auto started = peer.Start("S", {{"map", "harbour"}, {"roomName", "Yard"}});
+    if (!Pump([&] { return started->IsDone(); })) return false;
+    peer.SpawnPlayer();
+    engine::net::StartGameArgs args = JoinArgs("S");
+    RodeZuzovRideLauncher::Initialize(args);
+    return Pump([] { return PlayerManager::allPlayers().size() == 2; });
   }
 
   /// Runs the game at up to 60 frames a second, each frame as long as the real time since the last one, as the

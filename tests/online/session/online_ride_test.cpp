@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "app_services/remote_config/balance_settings.h"
 #include "online/players/player_manager.h"
 #include "online/session/rode_zuzov_ride_launcher.h"
@@ -251,6 +254,56 @@ TEST_F(OnlineWorld, APlayerTurnedAwayForTheirNetworksShareIsToldThatNotThatTheRo
     ASSERT_TRUE(Pump([&] { return relay.server->stats().clients == 0; })) << c.name;
   }
   platform::NativeAlerts::SetPresenter(nullptr);
+}
+
+// A peer's car state is only numbers it sent: huge ones, finite as they are, leave its copy a car that finds its
+// way back once the peer sends sane ones again, and never push the player's own car.
+TEST_F(OnlineWorld, ACopyFollowingHugeNumbersComesBackOnceTheyStopAndNeverPushesTheOwnCar) {
+  RemotePeer ann(relay.address(), Published("Ann", "kestrel"));
+  ASSERT_TRUE(JoinPeersRoom(ann));
+  engine::GameObject* copy = RemotePlayer()->currentCarEntityReader.gameObject.get();
+  ASSERT_NE(copy, nullptr);
+  const engine::Vector3 ownAt = cars->driven->gameObject->transform().position();
+
+  struct Case {
+    const char* name;
+    std::function<void(Networked_VehicleInputData&)> tamper;
+  };
+  const Case cases[] = {
+      {"far away", [](Networked_VehicleInputData& s) { s.correctPlayerPos = engine::Vector3(3e38F, -3e38F, 3e38F); }},
+      {"a huge rotation",
+       [](Networked_VehicleInputData& s) { s.correctPlayerRot = engine::Quaternion(3e38F, 3e38F, 3e38F, 3e38F); }},
+      {"a zero rotation", [](Networked_VehicleInputData& s) { s.correctPlayerRot = engine::Quaternion(0, 0, 0, 0); }},
+      {"a clock far ahead", [](Networked_VehicleInputData& s) { s.updateTime = 3e38F; }},
+      {"all of it",
+       [](Networked_VehicleInputData& s) {
+         s.correctPlayerPos = engine::Vector3(3e38F);
+         s.correctPlayerRot = engine::Quaternion(3e38F, -3e38F, 3e38F, -3e38F);
+         s.rigidVelocity = engine::Vector3(3e38F);
+         s.updateTime = 3e38F;
+         s.currentGear = 1 << 30;
+         s.direction = -(1 << 30);
+         s.throttleInput = 3e38F;
+         s.steerInput = -3e38F;
+       }},
+  };
+  for (const Case& c : cases) {
+    ann.tamper = c.tamper;
+    PumpFor(1);
+    ann.tamper = nullptr;
+    auto home = [&] {
+      const engine::Vector3 at = copy->transform().position();
+      const engine::Quaternion r = copy->transform().rotation();
+      const float length = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);
+      return std::isfinite(at.x) && glm::distance(at, static_cast<engine::Vector3>(ann.last.correctPlayerPos)) < 2 &&
+             std::abs(length - 1) < 1e-3F;
+    };
+    EXPECT_TRUE(Pump(home, 8)) << c.name << ": the copy stands at " << copy->transform().position().x << " "
+                               << copy->transform().position().y << " " << copy->transform().position().z;
+    EXPECT_LT(glm::distance(cars->driven->gameObject->transform().position(), ownAt), 0.5F) << c.name;
+  }
+  rides->starts.back().onExit();
+  PumpFor(0.1);
 }
 
 TEST(OnlineSpawn, TheEightPlayersOfARoomStartApartFacingTheSpawnsWayAndLaterIdsReuseFreedPlaces) {

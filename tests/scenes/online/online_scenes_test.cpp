@@ -4,12 +4,14 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
 #include "online/browser/available_game_session_list.h"
+#include "online/browser/game_session_finder.h"
 #include "online/browser/game_session_info_card_ui.h"
 #include "online/players/player_manager.h"
 #include "online/players_list/player_info_row_ui.h"
 #include "online/session/rode_zuzov_ride_launcher.h"
 #include "online/session/rode_zuzov_ride_manager.h"
 #include "online_fixture.h"
+#include "platform/alerts/native_alert.h"
 #include "ride_screens.h"
 #include "rides/sessions/rode_zuzov_ride_mode_scene_behaviour.h"
 #include "scenes/online/online_rides.h"
@@ -34,13 +36,7 @@ TEST_F(OnlineWorld, TheOnlineRideRunsOnTheDriftScreenWithThePlayersListAdded) {
   Scenes::Online::RegisterOnlineTemplates();
   ride_testing::RegisterRideScreens();
   RemotePeer ann(relay.address(), Published("<color=red>Ann", "kestrel"));
-  peers.push_back(&ann);
-  auto started = ann.Start("S", {{"map", "harbour"}, {"roomName", "Yard"}});
-  ASSERT_TRUE(Pump([&] { return started->IsDone(); }));
-  ann.SpawnPlayer();
-  engine::net::StartGameArgs args = JoinArgs("S");
-  RodeZuzovRideLauncher::Initialize(args);
-  ASSERT_TRUE(Pump([] { return PlayerManager::allPlayers().size() == 2; }));
+  ASSERT_TRUE(JoinPeersRoom(ann));
   ASSERT_EQ(rides->starts.size(), 1U);
 
   // What online play asked for, done by the game's own ride side on the single-player drift screen.
@@ -85,6 +81,36 @@ TEST_F(OnlineWorld, TheOnlineRideRunsOnTheDriftScreenWithThePlayersListAdded) {
   EXPECT_EQ(exits, 1) << "leaving the ride reaches online play";
   RodeZuzovRideLauncher::OnExit();
   EXPECT_EQ(NetworkSessionLauncher::FindInstance(), nullptr) << "no runner is made just to end it";
+}
+
+// The browser is where a player first meets the server: turned away for their network's share of connections,
+// they are told so, where an empty list would say there are no rooms.
+TEST_F(OnlineWorld, TheBrowserSaysWhyTheServerTurnedThePlayerAway) {
+  std::vector<platform::NativeAlert> alerts;
+  platform::NativeAlerts::SetPresenter([&alerts](const platform::NativeAlert& a) { alerts.push_back(a); });
+  const relay::RelaySettings limits;
+  std::vector<std::unique_ptr<RemotePeer>> others;
+  for (std::size_t i = 0; i < limits.maxClientsPerAddress; ++i) {
+    others.push_back(std::make_unique<RemotePeer>(relay.address(), Published("Other", "pipit")));
+    peers.push_back(others.back().get());
+    auto joined = others.back()->runner.JoinSessionLobby(GameArgsCreator::GetCustomLobbyName());
+    ASSERT_TRUE(Pump([&] { return joined->IsDone(); }));
+    ASSERT_TRUE(joined->Result().ok) << i;
+  }
+  auto& browser = engine::CreateGameObject("Browser").AddComponent<GameSessionFinder>();
+  browser.Enter();
+  ASSERT_TRUE(Pump([&] { return !alerts.empty(); }));
+  EXPECT_EQ(alerts[0].message, "TOO MANY GAMES FROM YOUR NETWORK ARE ONLINE AT ONCE. CLOSE ONE AND TRY AGAIN.");
+
+  // With a place free the lobby opens, and nothing is said.
+  alerts.clear();
+  others.back()->runner.Shutdown();
+  ASSERT_TRUE(Pump([&] { return relay.server->stats().clients < limits.maxClientsPerAddress; }));
+  browser.Enter();
+  ASSERT_TRUE(Pump([&] { return relay.server->stats().clients == limits.maxClientsPerAddress; }));
+  PumpFor(0.3);
+  EXPECT_TRUE(alerts.empty());
+  platform::NativeAlerts::SetPresenter(nullptr);
 }
 
 TEST_F(OnlineWorld, AGivenUpRideLetsItsLoadingScreenGo) {
