@@ -168,12 +168,12 @@ class Kit:
     def stations(self):
         c = self.car
         zs = {self.nose - 0.0001, self.tail + 0.0001, self.nose - c.front_bumper, self.tail + c.rear_bumper}
-        n = 16
+        n = 12
         for i in range(1, n):
             zs.add(self.nose + (self.tail - self.nose) * i / n)
         for axle in (c.front_axle, -c.rear_axle):
             # Close stations round each arch, so its cut leaves small faces and no long slivers.
-            for k in (-1.45, -1.1, -0.75, -0.4, 0, 0.4, 0.75, 1.1, 1.45):
+            for k in (-1.35, -0.9, -0.45, 0, 0.45, 0.9, 1.35):
                 zs.add(axle + k * c.wheel_radius)
         zs = sorted(zs, reverse=True)
         out = []
