@@ -1,11 +1,5 @@
 """Aurelle GT: the long-nosed grand tourer, a cabin set far back over the rear wheels."""
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import car_kit as kit  # noqa: E402
-
-car = kit.Car(
+car = Car(
     id="aurelle-gt", com_height=0.46, front_axle=1.5, rear_axle=1.1, track=1.54,
     wheel_radius=0.34, wheel_width=0.23,
     plan=[(2.5, 0.7), (2.4, 0.82), (2, 0.88), (1.5, 0.9), (0, 0.88), (-1.1, 0.93), (-1.8, 0.9), (-2, 0.84), (-2.05, 0.76)],
@@ -18,9 +12,8 @@ car = kit.Car(
     side_glass=[(-0.15, -1.3)], black_pillars=False,
     front_bumper=0.2, rear_bumper=0.2, bumper_band=(0.05, 0.45),
     painted_bumpers=True,
-    head_lamps=[kit.Rect((0.4, 0.64), (0.45, 0.54))], tail_lamps=[kit.Rect((0.36, 0.7), (0.66, 0.76))],
-    grille=kit.Rect((0, 0.3), (0.32, 0.46)),
+    head_lamps=[Rect((0.4, 0.64), (0.45, 0.54))], tail_lamps=[Rect((0.36, 0.7), (0.66, 0.76))],
+    grille=Rect((0, 0.3), (0.32, 0.46)),
     exhaust_count=4, exhaust_x=0.6, exhaust_y=0.28, exhaust_radius=0.034, exhaust_spacing=0.09,
     wing=None, front_lip=True, mirror_z=0.12, doors=[-0.15, -1.3],
 )
-kit.build(car, __file__)

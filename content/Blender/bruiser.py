@@ -1,11 +1,5 @@
 """Bruiser: the muscle car, a long flat bonnet, a tall square grille and a fastback with a spoiler."""
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import car_kit as kit  # noqa: E402
-
-car = kit.Car(
+car = Car(
     id="bruiser", com_height=0.5, front_axle=1.45, rear_axle=1.3, track=1.54,
     wheel_radius=0.34, wheel_width=0.24,
     plan=[(2.5, 0.8), (2.45, 0.86), (2.2, 0.9), (0, 0.92), (-1.3, 0.93), (-2.2, 0.9), (-2.3, 0.84)],
@@ -18,9 +12,8 @@ car = kit.Car(
     side_glass=[(0.2, -0.95)], black_pillars=False,
     front_bumper=0.14, rear_bumper=0.14, bumper_band=(0.1, 0.4),
     painted_bumpers=False,
-    head_lamps=[kit.Rect((0.54, 0.76), (0.64, 0.76))], tail_lamps=[kit.Rect((0.3, 0.8), (0.7, 0.84))],
-    grille=kit.Rect((0, 0.5), (0.55, 0.77)),
+    head_lamps=[Rect((0.54, 0.76), (0.64, 0.76))], tail_lamps=[Rect((0.3, 0.8), (0.7, 0.84))],
+    grille=Rect((0, 0.5), (0.55, 0.77)),
     exhaust_count=2, exhaust_x=0.6, exhaust_y=0.32, exhaust_radius=0.05, exhaust_spacing=0.11,
     wing=dict(z=-2.1, height=1.03, span=0.72, chord=0.16, stand=0.4), front_lip=False, mirror_z=0.12, doors=[0.2, -0.95],
 )
-kit.build(car, __file__)

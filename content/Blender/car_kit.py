@@ -1,4 +1,5 @@
-"""The shared modelling kit of the car scripts: a car is a short script that fills a `Car` and calls `build`.
+"""The shared modelling kit of the car scripts. A car is a short script of its own that sets `car` to a `Car`; run
+`blender -b --factory-startup --python car_kit.py -- CAR_SCRIPT` (scripts/make-content does) to model and export it.
 
 Lengths are metres in the game's axes: x from the centre line (mirrored to both sides), y above the road, z forward
 from the centre of mass. The body is a subdivision surface over a cage of cross-sections; the glasshouse is a second
@@ -678,3 +679,11 @@ def build(car, script):
                               export_normals=True, export_colors=True, export_cameras=False, export_lights=False,
                               export_materials="EXPORT", export_image_format="NONE")
     print("wrote", car.id, len(body.data.polygons), "faces")
+
+
+if __name__ == "__main__":
+    script = os.path.abspath(sys.argv[sys.argv.index("--") + 1])
+    scope = {"Car": Car, "Rect": Rect}
+    with open(script) as f:
+        exec(compile(f.read(), script, "exec"), scope)
+    build(scope["car"], script)

@@ -1,11 +1,5 @@
 """Kestrel: the wedge coupe, a low sharp nose rising to a high tail with a wing on it."""
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import car_kit as kit  # noqa: E402
-
-car = kit.Car(
+car = Car(
     id="kestrel", com_height=0.44, front_axle=1.3, rear_axle=1.22, track=1.48,
     wheel_radius=0.31, wheel_width=0.2,
     plan=[(2.25, 0.74), (2.2, 0.8), (1.9, 0.84), (0, 0.86), (-1.9, 0.86), (-2.03, 0.83), (-2.07, 0.78)],
@@ -18,9 +12,8 @@ car = kit.Car(
     side_glass=[(0.35, -0.85)], black_pillars=True,
     front_bumper=0.18, rear_bumper=0.18, bumper_band=(0.05, 0.4),
     painted_bumpers=False,
-    head_lamps=[kit.Rect((0.4, 0.7), (0.46, 0.52))], tail_lamps=[kit.Rect((0.28, 0.72), (0.72, 0.84))],
-    grille=kit.Rect((0, 0.3), (0.36, 0.44)),
+    head_lamps=[Rect((0.4, 0.7), (0.46, 0.52))], tail_lamps=[Rect((0.28, 0.72), (0.72, 0.84))],
+    grille=Rect((0, 0.3), (0.36, 0.44)),
     exhaust_count=2, exhaust_x=0.5, exhaust_y=0.27, exhaust_radius=0.036, exhaust_spacing=0.11,
     wing=dict(z=-1.85, height=1.08, span=0.7, chord=0.22, stand=0.45), front_lip=False, mirror_z=0.14, doors=[0.35, -0.85],
 )
-kit.build(car, __file__)

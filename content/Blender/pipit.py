@@ -1,11 +1,5 @@
 """Pipit: the light eighties hatch, a tall glasshouse on a short box with a chopped tail."""
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import car_kit as kit  # noqa: E402
-
-car = kit.Car(
+car = Car(
     id="pipit", com_height=0.45, front_axle=1.15, rear_axle=1.17, track=1.42, wheel_radius=0.29, wheel_width=0.19,
     plan=[(1.9, 0.7), (1.86, 0.77), (1.7, 0.8), (1.15, 0.815), (0, 0.815), (-1.17, 0.815), (-1.62, 0.8),
           (-1.76, 0.77), (-1.8, 0.71)],
@@ -18,9 +12,8 @@ car = kit.Car(
     inset=0.07, tumblehome=0.8, windscreen_top=0.02, rear_glass_top=-1.15,
     side_glass=[(0.5, -0.42), (-0.52, -1.4)], black_pillars=True,
     front_bumper=0.16, rear_bumper=0.16, bumper_band=(0.1, 0.45), painted_bumpers=False,
-    head_lamps=[kit.Rect((0.42, 0.66), (0.55, 0.68))], tail_lamps=[kit.Rect((0.44, 0.66), (0.68, 0.84))],
-    grille=kit.Rect((0, 0.38), (0.55, 0.66)),
+    head_lamps=[Rect((0.42, 0.66), (0.55, 0.68))], tail_lamps=[Rect((0.44, 0.66), (0.68, 0.84))],
+    grille=Rect((0, 0.38), (0.55, 0.66)),
     exhaust_count=1, exhaust_x=0.45, exhaust_y=0.3, exhaust_radius=0.034,
     mirror_z=0.12, doors=[0.55, -0.47],
 )
-kit.build(car, __file__)

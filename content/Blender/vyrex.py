@@ -1,11 +1,5 @@
 """Vyrex: the mid-engined supercar, a low wide wedge with the cabin forward and a tall wing."""
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import car_kit as kit  # noqa: E402
-
-car = kit.Car(
+car = Car(
     id="vyrex", com_height=0.4, front_axle=1.35, rear_axle=1.3, track=1.64,
     wheel_radius=0.34, wheel_width=0.25,
     plan=[(2.3, 0.72), (2.2, 0.86), (1.8, 0.93), (1.35, 0.96), (0, 0.94), (-1.3, 0.99), (-2, 0.95), (-2.2, 0.88)],
@@ -18,9 +12,8 @@ car = kit.Car(
     side_glass=[(0.75, -0.35)], black_pillars=True,
     front_bumper=0.2, rear_bumper=0.2, bumper_band=(0.05, 0.45),
     painted_bumpers=True,
-    head_lamps=[kit.Rect((0.42, 0.66), (0.38, 0.44))], tail_lamps=[kit.Rect((0.38, 0.8), (0.6, 0.7))],
-    grille=kit.Rect((0, 0.36), (0.24, 0.36)),
+    head_lamps=[Rect((0.42, 0.66), (0.38, 0.44))], tail_lamps=[Rect((0.38, 0.8), (0.6, 0.7))],
+    grille=Rect((0, 0.36), (0.24, 0.36)),
     exhaust_count=2, exhaust_x=0.25, exhaust_y=0.34, exhaust_radius=0.045, exhaust_spacing=0.11,
     wing=dict(z=-1.95, height=1.18, span=0.85, chord=0.3, stand=0.4), front_lip=True, mirror_z=0.2, doors=[0.75, -0.35],
 )
-kit.build(car, __file__)
