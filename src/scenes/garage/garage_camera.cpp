@@ -69,7 +69,7 @@ GarageCameraViews BuildGarageCamera(engine::Scene& scene, engine::Vector3 stage)
   // The orbits hang from one rig at the stage: turning the rig turns every view round the car.
   engine::GameObject& rig = scene.CreateGameObject("GarageCameraRig");
   rig.transform().SetPosition(stage);
-  rig.AddComponent<UserInterfaceInteraction::camera_rotation>();
+  auto& turntable = rig.AddComponent<UserInterfaceInteraction::camera_rotation>();
   engine::SmoothPath& wide = BuildOrbit(scene, rig.transform(), "WideOrbit", kWideOrbit);
   engine::SmoothPath& low = BuildOrbit(scene, rig.transform(), "WheelOrbit", kWheelOrbit);
 
@@ -114,6 +114,7 @@ GarageCameraViews BuildGarageCamera(engine::Scene& scene, engine::Vector3 stage)
   controller.targetPositionOfLookAt = aim.transform().position();
   controller.smoothTransitionTimeFactor = 4;
   controller.defaultViewSetup = views.wholeCar;
+  controller.turntable = &turntable;
   virtualCamera.trackedDolly.path = &wide;
   virtualCamera.trackedDolly.pathPosition = views.wholeCar.targetPathPosition;
   virtualCamera.composer.trackedObjectOffset = views.wholeCar.trackedObjectOffset;

@@ -51,6 +51,7 @@ void GarageNavigator::Close() {
   Show(home, true);
   Show(carInfo, true);
   Show(topBar, true);
+  if (onHome) onHome();
 }
 
 }  // namespace Scenes

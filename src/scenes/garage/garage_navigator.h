@@ -26,6 +26,8 @@ class GarageNavigator : public engine::Component {
   engine::Ref<engine::GameObject> home;
   engine::Ref<engine::GameObject> topBar;
   engine::Ref<engine::GameObject> carInfo;
+  /// Run each time the main screen comes back, after the closed screen's own onClose.
+  std::function<void()> onHome;
 
   void AddScreen(const std::string& name, Screen screen);
   bool HasScreen(const std::string& name) const { return _screens.contains(name); }

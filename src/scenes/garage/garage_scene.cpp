@@ -269,6 +269,10 @@ void BuildGarage(engine::Scene& scene) {
   navigator.home = &BuildHome(garage);
   navigator.topBar = &topBar.gameObject();
   navigator.carInfo = &carInfo.gameObject();
+  // The main screen films the whole car again, whatever the closed screen framed.
+  navigator.onHome = [controller = camera.controller] {
+    if (controller) controller->SetDefaultViewSetup();
+  };
 
   RegisterMigrationNotice();
   // The notice's parent field holds a Transform, which a Ref cannot point at, so the notice comes without a parent

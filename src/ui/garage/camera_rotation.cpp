@@ -6,6 +6,15 @@
 
 namespace UserInterfaceInteraction {
 
+void camera_rotation::Awake() { _rest = transform().localRotation(); }
+
+void camera_rotation::HoldAtRest(bool hold) {
+  _holdingAtRest = hold;
+  if (!hold) return;
+  theSpeed = engine::Vector3{0};
+  transform().SetLocalRotation(_rest);
+}
+
 void camera_rotation::Update() {
   const float f = engine::Clamp(lerpSpeed, 0.0F, 1.0F);
   const int touches = engine::Input::touchCount();
@@ -21,7 +30,7 @@ void camera_rotation::Update() {
   }
   theSpeed *= 1 - f;
   engine::Transform& t = transform();
-  if (touches == 0 || engine::Input::IsPointerOverUI(engine::Input::GetTouch(0).pointerId)) {
+  if (!_holdingAtRest && (touches == 0 || engine::Input::IsPointerOverUI(engine::Input::GetTouch(0).pointerId))) {
     t.RotateAround(t.position(), t.up(), kIdleSpinDegreesPerSecond * engine::Time::deltaTime());
   }
   const engine::Vector3 turn = t.up() * theSpeed.x * rotationSpeed;

@@ -14,8 +14,18 @@ class camera_rotation : public engine::Component {
 
   static constexpr float kIdleSpinDegreesPerSecond = -4;
 
+  /// Holding: back at the turn it was built with, and no idle spin or coasting, so that a view that names a part
+  /// of the car frames that part for as long as it is shown. A finger still turns it.
+  void HoldAtRest(bool hold);
+  bool holdingAtRest() const { return _holdingAtRest; }
+
  protected:
+  void Awake() override;
   void Update() override;
+
+ private:
+  engine::Quaternion _rest{1, 0, 0, 0};
+  bool _holdingAtRest = false;
 };
 
 }  // namespace UserInterfaceInteraction

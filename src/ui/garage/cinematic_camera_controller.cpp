@@ -4,6 +4,7 @@
 
 #include "app_services/profile/local_user_runtime_profile.h"
 #include "engine/scene/application.h"
+#include "ui/garage/camera_rotation.h"
 #include "ui/garage/car_parts_view_position.h"
 
 namespace UserInterfaceInteraction {
@@ -11,6 +12,11 @@ namespace UserInterfaceInteraction {
 namespace {
 /// Below this squared distance (m²) the aim offset counts as arrived; it is left where it is, without a snap.
 constexpr float kOffsetArrivedSquared = 0.01F;
+
+bool SameView(const CinematicCameraViewSetupData& a, const CinematicCameraViewSetupData& b) {
+  return a.lookAt == b.lookAt && a.smoothPath == b.smoothPath && a.trackedObjectOffset == b.trackedObjectOffset &&
+         a.targetPathPosition == b.targetPathPosition;
+}
 }  // namespace
 
 engine::VirtualCamera* CinematicCameraController::Dolly() const {
@@ -32,6 +38,7 @@ void CinematicCameraController::SetView(const CinematicCameraViewSetupData& view
   }
   _targetTrackedOffsetIsAchieved = false;
   _targetTrackedObjectOffset = viewData.trackedObjectOffset;
+  if (turntable) turntable->HoldAtRest(!SameView(viewData, defaultViewSetup));
 }
 
 void CinematicCameraController::LateUpdate() {

@@ -10,6 +10,7 @@
 namespace UserInterfaceInteraction {
 
 class CarPartsViewPosition;
+class camera_rotation;
 
 class CinematicCameraController : public engine::Component {
  public:
@@ -23,6 +24,9 @@ class CinematicCameraController : public engine::Component {
   engine::Vector3 targetPositionOfLookAt{0};  // m, world: where `targetLookAt` is eased to
   float smoothTransitionTimeFactor = 4;       // easing rate per second
   CinematicCameraViewSetupData defaultViewSetup;
+  /// The turntable that carries the views' paths, if any: it spins on the default view and holds at rest on
+  /// every other one, which names a part or a screen of its own.
+  engine::Ref<camera_rotation> turntable;
 
   /// Switches to a view; with `refreshTargetCarEntity` the anchors are first re-placed on the car on show.
   void SetView(const CinematicCameraViewSetupData& viewData, bool refreshTargetCarEntity);

@@ -20,6 +20,7 @@
 #include "cars/model/paints_holder.h"
 #include "cars/model/visual_wheels_entities_holder.h"
 #include "engine/core/text_format.h"
+#include "engine/scene/virtual_camera.h"
 #include "engine/ui/icon.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -347,6 +348,37 @@ TEST_F(GarageScreensTest, EveryPaintButtonReadsInEitherStateOnEveryScreenShape) 
     check("rims, rear, secondary");
     tabs.SetBodyForPaint();
     check("body");
+  }
+}
+
+TEST_F(GarageScreensTest, APartViewKeepsItsPartInFrameWhileTheWholeCarViewSpins) {
+  Garage garage(dir.path());
+  engine::Transform& camera = Garage::Find<engine::VirtualCamera>().transform();
+  const auto cameraAfter = [&](double seconds) {
+    garage.RunUntil([] { return false; }, seconds);
+    return camera.position();
+  };
+  struct Case {
+    const char* screen;
+    std::function<void()> choose;  // what the player picks on it
+  };
+  const std::vector<Case> cases{
+      {"wheels", [] { Garage::Find<VisualWheelsSideSelection>().SetFrontSide(); }},
+      {"paint",
+       [] {
+         Garage::Find<CarPaintPartsSelection>().SetRimsForPaint();
+         Garage::Find<VisualWheelsPaintSideSelection>().SetFrontSide();
+       }},
+      {"tuning", [] {}},
+  };
+  for (const Case& c : cases) {
+    // Some time on the main screen first, so that the turntable has turned away from where it was built.
+    EXPECT_GT(glm::distance(cameraAfter(2), cameraAfter(3)), 0.2F) << "the whole car view spins";
+    garage.Open(c.screen);
+    c.choose();
+    const engine::Vector3 settled = cameraAfter(3);
+    EXPECT_LT(glm::distance(settled, cameraAfter(10)), 0.05F) << c.screen << ": the part view holds still";
+    garage.Back();
   }
 }
 
