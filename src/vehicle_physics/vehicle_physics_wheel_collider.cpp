@@ -96,6 +96,14 @@ void VehiclePhysicsWheelCollider::Start() {
       canBrake = canHandbrake = true;
     }
   }
+  // A car kept across scene loads (the garage's car taken on a ride) drives on each new scene's ground.
+  engine::Application::Current().scenes().sceneLoaded.Add(*this, [this](const std::string&) { EnterScene(); });
+}
+
+void VehiclePhysicsWheelCollider::EnterScene() {
+  GetTerrainData();
+  lastSkidmark = -1;
+  if (!Settings().dontUseSkidmarks) skidmarksManager = Skidmarks::Instance();
 }
 
 void VehiclePhysicsWheelCollider::CheckBehavior() {
@@ -209,7 +217,12 @@ int VehiclePhysicsWheelCollider::GetGroundMaterialIndex() {
 void VehiclePhysicsWheelCollider::GetTerrainData() {
   engine::Terrain* terrain = engine::Terrain::activeTerrain();
   mTerrainData = terrain;
-  if (!terrain) return;
+  if (!terrain) {
+    alphamapWidth = alphamapHeight = 0;
+    mSplatmapData.clear();
+    mNumTextures = 0;
+    return;
+  }
   const engine::TerrainData& data = terrain->terrainData();
   terrainPosition = terrain->transform().position();
   terrainSize = data.size;

@@ -69,7 +69,7 @@ class VehiclePhysicsWheelCollider : public VehiclePhysicsBase {
   float tractionHelpedSidewaysStiffness = 1;
   float minForwardStiffness = 0.75F, maxForwardStiffness = 1;
   float minSidewaysStiffness = 0.75F, maxSidewaysStiffness = 1;
-  engine::Ref<engine::Terrain> mTerrainData;  // the active terrain at start, whose splat map is copied below
+  engine::Ref<engine::Terrain> mTerrainData;  // the active terrain of the scene, whose splat map is copied below
   int alphamapWidth = 0, alphamapHeight = 0;
   std::vector<float> mSplatmapData;  // [z][x][layer]
   float mNumTextures = 0;
@@ -96,6 +96,8 @@ class VehiclePhysicsWheelCollider : public VehiclePhysicsBase {
   const std::vector<GroundMaterialFrictions>& physicsFrictions();
   const GroundMaterialFrictions& Entry() const;
   void GetTerrainData();
+  /// Takes the ground of the scene just loaded: its terrain and its skid-mark drawer, with no strip open.
+  void EnterScene();
   void CreateEffects();
   void MakePivot();
   /// True when the motor torque must be cut: above the car's top speed, past the red line above the gear's top

@@ -6,14 +6,17 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/single_instance.h"
 #include "vehicle_physics/vehicle_physics_settings.h"
 
 using engine::Vector3;
 
 Skidmarks* Skidmarks::Instance() {
   if (!engine::Application::Exists()) return nullptr;
-  return &engine::Instance<Skidmarks>();
+  engine::Scene& active = engine::Application::Current().scenes().activeScene();
+  for (Skidmarks* found : engine::FindObjectsOfType<Skidmarks>(true)) {
+    if (found->gameObject().scene() == &active) return found;
+  }
+  return &engine::CreateGameObject("Skidmarks").AddComponent<Skidmarks>();
 }
 
 void Skidmarks::Awake() {

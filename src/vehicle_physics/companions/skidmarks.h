@@ -1,6 +1,7 @@
 #pragma once
 /// Draws the tyre marks of every car in the scene: one strip mesh per ground material, each a ring of quads whose
-/// oldest segments are reused, so a long drift costs no allocation. Wheels feed it one point per physics step.
+/// oldest segments are reused, so a long drift costs no allocation. Wheels feed it one point per physics step. The
+/// drawer belongs to its scene: its marks go when the scene does, and the next scene starts with none.
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,7 @@ class Mesh;
 
 class Skidmarks : public engine::Component {
  public:
-  /// The scene's drawer, made on first use.
+  /// The active scene's drawer, made in it on first use.
   static Skidmarks* Instance();
 
   /// Adds a segment from the strip's previous point (`lastIndex`, -1 to start a strip) to `point`, lifted off the
