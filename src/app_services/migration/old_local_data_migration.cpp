@@ -81,19 +81,23 @@ void OldLocalDataMigration::MigrateToCloud() {
     const auto file = platform::SaveFile::OpenExisting(
         kOldSaveFile, engine::Application::Current().config().GetString("oldSavePassword"), error);
     if (!file) throw ImportError{error};
-    const auto wallet = file->Load<std::int32_t>(kWalletKey);
-    if (!wallet) throw ImportError{"it has no \"wallet\""};
-    UserProfile::CloudUserRuntimeProfile::Wallet().FillUp(*wallet);
-    const auto purchased = file->Load<platform::BoolMap>(kPurchasedCarsKey);
-    if (!purchased) throw ImportError{"it has no \"purchased_cars\""};
-    for (const auto& [oldKey, car] : DataMigrationKeysHolder::Instance().cars) {
-      auto it = purchased->find(oldKey);
-      if (it != purchased->end() && it->second && car)
-        Car::Management::CarEntityProcessor::SetCarBoughtState(*car, true);
+    {
+      // The credits, the cars and the flag land together, so that a game cut short never imports twice.
+      const StorageServices::StorageWriteBatch import(StorageServices::AvailableStorages::MainStorageService());
+      const auto wallet = file->Load<std::int32_t>(kWalletKey);
+      if (!wallet) throw ImportError{"it has no \"wallet\""};
+      UserProfile::CloudUserRuntimeProfile::Wallet().FillUp(*wallet);
+      const auto purchased = file->Load<platform::BoolMap>(kPurchasedCarsKey);
+      if (!purchased) throw ImportError{"it has no \"purchased_cars\""};
+      for (const auto& [oldKey, car] : DataMigrationKeysHolder::Instance().cars) {
+        auto it = purchased->find(oldKey);
+        if (it != purchased->end() && it->second && car)
+          Car::Management::CarEntityProcessor::SetCarBoughtState(*car, true);
+      }
+      SetIsMigratedToCloud(true);
     }
     if (!platform::SaveFile::Delete(kOldSaveFile)) throw ImportError{"it could not be deleted"};
     engine::Globals::Get<MigrationState>()._migrationWasRequired = true;
-    SetIsMigratedToCloud(true);
   } catch (const ImportError& e) {
     engine::Log::Error("The old save file could not be imported: {}", e.reason);
     SetIsMigratedToCloud(true);

@@ -25,6 +25,8 @@ engine::Routine LocalUserProfileInitializationStage::InitializeProfile() {
   if (main.GetBool(kFirstStartKey)) {
     LocalUserRuntimeProfile::SetSelectedCarEntity(&CarEntityProcessor::GetLastSelectedCarEntity());
   } else {
+    // The starting car, its flag and the starting credits are stored together: never the flag without the credits.
+    const StorageServices::StorageWriteBatch firstStart(main);
     const Car::Management::CarEntity& defaultCar = Car::Management::CarEntitiesHolder::Instance().GetDefaultCarEntity();
     CarEntityProcessor::SetCarBoughtState(defaultCar, true);
     LocalUserRuntimeProfile::SetSelectedCarEntity(&defaultCar);

@@ -112,6 +112,8 @@ void PromoCodeManagement::ApplyPromoCode(const std::string& promoCode) {
     amount = 0;
   }
   const std::string car = entry ? entry->carItemID : std::string{};
+  // The used flag and the reward land together: a game cut short never spends a code without paying it.
+  const StorageServices::StorageWriteBatch reward(StorageServices::AvailableStorages::MainStorageService());
   StorageServices::AvailableStorages::MainStorageService().SetBool(GetKeyForStorage(promoCode), true);
   if (amount > 0) UserProfile::CloudUserRuntimeProfile::Wallet().FillUp(amount);
   if (!IsBlank(car)) {

@@ -43,4 +43,7 @@ bool EncryptedFileStorage::TryGetBytes(const std::string& key, std::optional<Byt
 
 bool EncryptedFileStorage::HasKey(const std::string& key) { return File().HasKey(key); }
 
+void EncryptedFileStorage::HoldWrites() { File().HoldWrites(); }
+void EncryptedFileStorage::ReleaseWrites() { File().ReleaseWrites(); }
+
 }  // namespace StorageServices

@@ -29,6 +29,8 @@ class EncryptedFileStorage : public ILocalStorageService {
   void SetBytes(const std::string& key, const Bytes& value) override;
   bool TryGetBytes(const std::string& key, std::optional<Bytes>& bytes) override;
   bool HasKey(const std::string& key) override;
+  void HoldWrites() override;
+  void ReleaseWrites() override;
 
   const std::string& filePath() const { return _filePath; }
 

@@ -23,4 +23,7 @@ bool NativePlatformCloud::TryGetBytes(const std::string& key, std::optional<Byte
   return bytes && !bytes->empty();
 }
 
+void NativePlatformCloud::HoldWrites() { Cloud().HoldWrites(); }
+void NativePlatformCloud::ReleaseWrites() { Cloud().ReleaseWrites(); }
+
 }  // namespace StorageServices

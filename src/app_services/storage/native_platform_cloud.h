@@ -18,6 +18,8 @@ class NativePlatformCloud : public IStorageService {
   std::optional<Bytes> GetBytes(const std::string& key) override;
   void SetBytes(const std::string& key, const Bytes& value) override;
   bool TryGetBytes(const std::string& key, std::optional<Bytes>& bytes) override;
+  void HoldWrites() override;
+  void ReleaseWrites() override;
 };
 
 }  // namespace StorageServices

@@ -26,6 +26,22 @@ class IStorageService {
   virtual void SetBytes(const std::string& key, const Bytes& value) = 0;
   /// True only for a present, non-empty array, which is handed out in `bytes` (none otherwise).
   virtual bool TryGetBytes(const std::string& key, std::optional<Bytes>& bytes) = 0;
+  /// Writes made between the two calls are stored together when the last hold ends; see `StorageWriteBatch`.
+  virtual void HoldWrites() = 0;
+  virtual void ReleaseWrites() = 0;
+};
+
+/// Holds a store's writes while it lives, so that what belongs together (the credits a purchase takes and the item
+/// it gives) is stored whole or, when the game dies first, not at all. Reads inside see the new values.
+class StorageWriteBatch {
+ public:
+  explicit StorageWriteBatch(IStorageService& store) : _store(store) { _store.HoldWrites(); }
+  ~StorageWriteBatch() { _store.ReleaseWrites(); }
+  StorageWriteBatch(const StorageWriteBatch&) = delete;
+  StorageWriteBatch& operator=(const StorageWriteBatch&) = delete;
+
+ private:
+  IStorageService& _store;
 };
 
 /// The device-bound store also answers whether a key was ever stored.

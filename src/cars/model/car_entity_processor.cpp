@@ -19,6 +19,10 @@ const CarEntity& CarEntityProcessor::GetLastSelectedCarEntity() {
   return cars.GetCarEntity(*id);
 }
 
+StorageServices::StorageWriteBatch CarEntityProcessor::BeginPurchase() {
+  return StorageServices::StorageWriteBatch(MainStore());
+}
+
 void CarEntityProcessor::SetLastSelectedCarEntity(const CarEntity& car) {
   MainStore().SetString(kLastSelectedCarEntityKey, car.ID());
 }

@@ -3,6 +3,7 @@
 /// car's saved tuning and the last selected car.
 #include <optional>
 
+#include "app_services/storage/storage_service.h"
 #include "cars/model/car_entity.h"
 #include "cars/model/car_tuning_dataset.h"
 
@@ -12,6 +13,10 @@ class CarEntityProcessor {
  public:
   /// The car named by "LastSelectedCarEntityID"; the default car when it is absent, empty or unknown.
   static const CarEntity& GetLastSelectedCarEntity();
+
+  /// Holds the main store's writes while it lives: the credits a purchase takes and what it gives (and equips) are
+  /// stored together, or not at all when the game dies first.
+  [[nodiscard]] static StorageServices::StorageWriteBatch BeginPurchase();
   static void SetLastSelectedCarEntity(const CarEntity& car);
 
   static bool GetCarBoughtState(const CarEntity& car);

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <set>
 
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
@@ -12,10 +14,17 @@
 namespace platform {
 namespace {
 
-const std::string kValueMagic("ZCLD\x01", 5);
+// A value file is its magic, the salt its key was derived from and the sealed value; the sealed part is bound to
+// the header and to the key's name, so a file copied under another key's name does not open. Files of earlier
+// versions hold only the sealed value, under the key of the folder's salt file.
+const std::string kLegacyValueMagic("ZCLD\x01", 5);
+const std::string kValueMagic("ZCLD\x02", 5);
+const std::string kJournalMagic("ZCJR\x02", 5);
 const std::string kSaltMagic("ZCSL\x01", 5);
 constexpr const char* kValueExtension = ".value";
 constexpr const char* kSaltFile = "store.salt";
+// The values of a purchase, written here first so that a cut-short write of their files is finished later.
+constexpr const char* kJournalFile = "purchase.journal";
 
 struct CurrentServices {
   std::unique_ptr<GameServices> services;
@@ -47,11 +56,30 @@ std::optional<std::string> FromHex(const std::string& hex) {
   return out;
 }
 
-/// The header of a key's file, bound to the key's name: a file copied under another key's name does not open.
-Bytes AssociatedData(const std::string& key) {
-  Bytes data(kValueMagic.begin(), kValueMagic.end());
-  data.insert(data.end(), key.begin(), key.end());
-  return data;
+Bytes Concat(const std::string& text, const Bytes& bytes) {
+  Bytes out(text.begin(), text.end());
+  out.insert(out.end(), bytes.begin(), bytes.end());
+  return out;
+}
+
+Bytes LegacyAssociatedData(const std::string& key) { return Concat(kLegacyValueMagic, Bytes(key.begin(), key.end())); }
+
+bool StartsWith(const Bytes& bytes, const std::string& magic) {
+  return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+}
+
+/// The key named by a file of the folder: "<hex>.value" and its copy "<hex>.value.previous".
+std::optional<std::string> KeyOfFile(const std::filesystem::path& file) {
+  std::string name = file.filename().string();
+  const std::string copySuffix = durable::BackupOf(kValueExtension).string();
+  if (name.size() > copySuffix.size() && name.ends_with(copySuffix)) {
+    name.resize(name.size() - copySuffix.size());
+  } else if (name.size() > std::strlen(kValueExtension) && name.ends_with(kValueExtension)) {
+    name.resize(name.size() - std::strlen(kValueExtension));
+  } else {
+    return std::nullopt;
+  }
+  return FromHex(name);
 }
 
 void Post(std::function<void()> action) {
@@ -96,77 +124,198 @@ std::filesystem::path DesktopCloudStore::FileOf(const std::string& key) const {
   return _folder / (ToHex(key) + kValueExtension);
 }
 
-const sealed::Key& DesktopCloudStore::StoreKey() {
-  if (_keyReady) return _key;
-  std::error_code ec;
-  std::filesystem::create_directories(_folder, ec);
-  const std::filesystem::path saltPath = _folder / kSaltFile;
-  auto read = durable::ReadFile(saltPath);
-  if (!read || read->size() != kSaltMagic.size() + sealed::kSaltSize ||
-      !std::equal(kSaltMagic.begin(), kSaltMagic.end(), read->begin())) {
-    // The first device to use the folder makes the salt; link() lets only one of several racing devices win.
-    Bytes content(kSaltMagic.begin(), kSaltMagic.end());
-    const Bytes salt = sealed::RandomBytes(sealed::kSaltSize);
-    content.insert(content.end(), salt.begin(), salt.end());
-    const std::filesystem::path mine = _folder / (std::string(kSaltFile) + "." + std::to_string(::getpid()));
-    std::string error;
-    if (durable::WriteFile(mine, content, false, error)) {
-      if (::link(mine.c_str(), saltPath.c_str()) != 0 && read) {
-        // A damaged salt file: nothing in the folder opens without it anyway.
-        durable::KeepAside(saltPath);
-        ::link(mine.c_str(), saltPath.c_str());
-      }
-      ::unlink(mine.c_str());
-    } else {
-      engine::Log::Error("The cloud store cannot be prepared: {}", error);
-    }
-    read = durable::ReadFile(saltPath);
-    if (!read || read->size() != content.size()) read = content;
-  }
-  _key =
-      sealed::DeriveKey(_password, Bytes(read->begin() + static_cast<std::ptrdiff_t>(kSaltMagic.size()), read->end()));
-  _keyReady = true;
-  return _key;
+const sealed::Key& DesktopCloudStore::KeyFor(const Bytes& salt) {
+  auto it = _keys.find(salt);
+  if (it == _keys.end()) it = _keys.emplace(salt, sealed::DeriveKey(_password, salt)).first;
+  return it->second;
 }
 
-std::optional<SaveValue> DesktopCloudStore::ReadKeyFile(const std::string& key) {
+const Bytes& DesktopCloudStore::StoreSalt() {
+  if (!_salt.empty()) return _salt;
+  const std::filesystem::path saltPath = _folder / kSaltFile;
+  std::vector<Bytes> found;
+  for (const std::filesystem::path& candidate : {saltPath, durable::BackupOf(saltPath)}) {
+    std::string problem;
+    const auto read = durable::ReadFile(candidate, problem);
+    // A salt whose magic was damaged is still tried: values of earlier versions open with this salt only.
+    if (read && read->size() == kSaltMagic.size() + sealed::kSaltSize) {
+      found.emplace_back(read->begin() + static_cast<std::ptrdiff_t>(kSaltMagic.size()), read->end());
+    } else if (read || !problem.empty()) {
+      durable::ReportUnusable(candidate, read ? "is damaged" : problem, durable::KeepAside(candidate));
+    }
+  }
+  // Of two different salts, the one that opens a value of an earlier version wins.
+  if (found.size() == 2 && found[0] != found[1] && !OpensALegacyValue(found[0]) && OpensALegacyValue(found[1])) {
+    found.erase(found.begin());
+  }
+  const bool whole = found.size() == 2 && found[0] == found[1];
+  _salt = found.empty() ? sealed::RandomBytes(sealed::kSaltSize) : found.front();
+  if (!whole) {
+    std::string error;
+    if (!durable::WriteFile(saltPath, Concat(kSaltMagic, _salt), true, error)) {
+      engine::Log::Error("The cloud store cannot be prepared: {}", error);
+    }
+  }
+  return _salt;
+}
+
+bool DesktopCloudStore::OpensALegacyValue(const Bytes& salt) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(_folder, ec)) {
+    const auto key = KeyOfFile(entry.path());
+    const auto bytes = key ? durable::ReadFile(entry.path()) : std::nullopt;
+    if (!bytes || StartsWith(*bytes, kValueMagic)) continue;
+    if (sealed::Open(KeyFor(salt), *bytes, LegacyAssociatedData(*key))) return true;
+  }
+  return false;
+}
+
+Bytes DesktopCloudStore::Seal(const std::string& magic, const std::string& name,
+                              const std::map<std::string, SaveValue>& values) {
+  Bytes file = Concat(magic, StoreSalt());
+  const Bytes box = sealed::Seal(KeyFor(_salt), EncodeValues(values), Concat(name, file));
+  file.insert(file.end(), box.begin(), box.end());
+  return file;
+}
+
+std::optional<std::map<std::string, SaveValue>> DesktopCloudStore::Unseal(const std::string& magic,
+                                                                          const std::string& name, const Bytes& file) {
+  const std::size_t headerSize = magic.size() + sealed::kSaltSize;
+  if (file.size() < headerSize || !StartsWith(file, magic)) return std::nullopt;
+  const Bytes header(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(headerSize));
+  const Bytes salt(header.begin() + static_cast<std::ptrdiff_t>(magic.size()), header.end());
+  auto plain = sealed::Open(KeyFor(salt), Bytes(file.begin() + static_cast<std::ptrdiff_t>(headerSize), file.end()),
+                            Concat(name, header));
+  if (!plain) return std::nullopt;
+  return DecodeValues(*plain);
+}
+
+std::optional<SaveValue> DesktopCloudStore::ReadKeyFile(const std::string& key, bool& legacy) {
   const std::filesystem::path path = FileOf(key);
   for (const std::filesystem::path& candidate : {path, durable::BackupOf(path)}) {
-    const auto bytes = durable::ReadFile(candidate);
-    if (!bytes) continue;
-    if (auto plain = sealed::Open(StoreKey(), *bytes, AssociatedData(key))) {
-      if (auto values = DecodeValues(*plain)) {
+    std::string problem;
+    const auto bytes = durable::ReadFile(candidate, problem);
+    if (!bytes && problem.empty()) continue;  // not there
+    if (bytes) {
+      std::optional<std::map<std::string, SaveValue>> values;
+      legacy = !StartsWith(*bytes, kValueMagic);
+      if (!legacy) {
+        values = Unseal(kValueMagic, key, *bytes);
+      } else if (auto plain = sealed::Open(KeyFor(StoreSalt()), *bytes, LegacyAssociatedData(key))) {
+        values = DecodeValues(*plain);
+      }
+      if (values) {
         if (auto it = values->find(key); it != values->end()) return it->second;
       }
+      problem = "is damaged or was changed outside the game";
     }
-    const std::filesystem::path aside = durable::KeepAside(candidate);
-    engine::Log::Error("Cloud value {} is damaged or was changed; kept aside as {}", key, aside.string());
+    durable::ReportUnusable(candidate, std::string("(cloud value ").append(key).append(") ").append(problem),
+                            durable::KeepAside(candidate));
   }
   return std::nullopt;
 }
 
+bool DesktopCloudStore::FolderIsUsable() {
+  std::error_code ec;
+  const auto status = std::filesystem::status(_folder, ec);
+  std::string problem;
+  if (status.type() == std::filesystem::file_type::not_found) {
+    if (!std::filesystem::create_directories(_folder, ec)) problem = "cannot be made (" + ec.message() + ")";
+  } else if (status.type() != std::filesystem::file_type::directory) {
+    problem = "is not a folder";
+  } else if (::access(_folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+    problem = "cannot be read or written";
+  }
+  if (problem.empty()) return true;
+  engine::Log::Error(
+      "The cloud folder {} {}: put a folder of the cloud store there, or name another one with "
+      "--set cloudDir=DIR",
+      _folder.string(), problem);
+  return false;
+}
+
 void DesktopCloudStore::Synchronize() {
-  if (_synchronizationFails) {
+  if (_synchronizationFails || !FolderIsUsable()) {
     Post([this] { synchronizationCompleted.Raise(false); });
     return;
   }
+  std::set<std::string> keys;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(_folder, ec)) {
-    if (entry.path().extension() != kValueExtension) continue;
-    const auto key = FromHex(entry.path().stem().string());
-    if (!key) continue;
-    if (auto value = ReadKeyFile(*key)) _values[*key] = std::move(*value);
+    if (auto key = KeyOfFile(entry.path())) keys.insert(std::move(*key));
   }
+  std::vector<std::string> legacyKeys;
+  for (const std::string& key : keys) {
+    bool legacy = false;
+    if (auto value = ReadKeyFile(key, legacy)) {
+      _values[key] = std::move(*value);
+      if (legacy) legacyKeys.push_back(key);
+    }
+  }
+  FinishJournal();
+  // Values of earlier versions are written again in today's form, each in two copies that carry their salt.
+  for (const std::string& key : legacyKeys) WriteKeyFile(key, _values[key]);
   Post([this] { synchronizationCompleted.Raise(true); });
+}
+
+void DesktopCloudStore::FinishJournal() {
+  const std::filesystem::path journal = _folder / kJournalFile;
+  std::string problem;
+  const auto bytes = durable::ReadFile(journal, problem);
+  if (!bytes && problem.empty()) return;
+  if (bytes) {
+    if (auto values = Unseal(kJournalMagic, kJournalFile, *bytes)) {
+      // A purchase whose files were not all written: it is finished now.
+      for (auto& [key, value] : *values) {
+        if (auto it = _values.find(key); it != _values.end() && it->second == value) continue;
+        _values[key] = value;
+        WriteKeyFile(key, value);
+      }
+      durable::Remove(journal);
+      return;
+    }
+    problem = "is damaged or was changed outside the game";
+  }
+  durable::ReportUnusable(journal, problem, durable::KeepAside(journal));
+}
+
+bool DesktopCloudStore::WriteKeyFile(const std::string& key, const SaveValue& value) {
+  std::string error;
+  if (!durable::WriteFile(FileOf(key), Seal(kValueMagic, key, {{key, value}}), true, error)) {
+    engine::Log::Error("Saving to the cloud store failed, the previous value is kept: {}", error);
+    return false;
+  }
+  return true;
 }
 
 void DesktopCloudStore::Write(const std::string& key, SaveValue value) {
   _values[key] = value;
-  const Bytes plain = EncodeValues({{key, std::move(value)}});
-  std::string error;
-  if (!durable::WriteFile(FileOf(key), sealed::Seal(StoreKey(), plain, AssociatedData(key)), true, error)) {
-    engine::Log::Error("Saving to the cloud store failed, the previous value is kept: {}", error);
+  if (_heldWrites > 0) {
+    _held[key] = std::move(value);
+    return;
   }
+  WriteKeyFile(key, value);
+}
+
+void DesktopCloudStore::HoldWrites() { ++_heldWrites; }
+
+void DesktopCloudStore::ReleaseWrites() {
+  if (_heldWrites == 0 || --_heldWrites > 0 || _held.empty()) return;
+  std::map<std::string, SaveValue> values = std::move(_held);
+  _held.clear();
+  if (values.size() == 1) {
+    WriteKeyFile(values.begin()->first, values.begin()->second);
+    return;
+  }
+  // The journal lands whole or not at all; once it is there, the next synchronisation finishes what this misses.
+  const std::filesystem::path journal = _folder / kJournalFile;
+  std::string error;
+  if (!durable::WriteFile(journal, Seal(kJournalMagic, kJournalFile, values), false, error)) {
+    engine::Log::Error("Saving to the cloud store failed: {}", error);
+  }
+  bool written = true;
+  for (const auto& [key, value] : values) written = WriteKeyFile(key, value) && written;
+  if (written) durable::Remove(journal);
 }
 
 std::int32_t DesktopCloudStore::GetInt(const std::string& key) {

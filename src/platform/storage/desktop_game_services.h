@@ -1,6 +1,7 @@
 #pragma once
 /// Game services on the desktop: a local account and a cloud store in a folder that several devices may share, one
-/// encrypted file per key so that a write changes only its key. The configuration key `gameServices` picks how
+/// encrypted file per key so that a write changes only its key. Each file carries the salt of its key and has a
+/// second copy, so no single file holds more than one value's fate. The configuration key `gameServices` picks how
 /// they behave: ok, unavailable, sign-in-fails or sync-fails.
 #include <filesystem>
 #include <map>
@@ -26,6 +27,8 @@ class DesktopCloudStore : public CloudStore {
   void SetBool(const std::string& key, bool value) override;
   std::optional<Bytes> GetBytes(const std::string& key) override;
   void SetBytes(const std::string& key, const Bytes& value) override;
+  void HoldWrites() override;
+  void ReleaseWrites() override;
 
   const std::filesystem::path& folder() const { return _folder; }
   /// The file that holds one key: its name is the key in hexadecimal, so no key can reach outside the folder.
@@ -33,16 +36,30 @@ class DesktopCloudStore : public CloudStore {
 
  private:
   void Write(const std::string& key, SaveValue value);
-  /// Reads one key's file (or its previous version); a damaged file is kept aside.
-  std::optional<SaveValue> ReadKeyFile(const std::string& key);
-  const sealed::Key& StoreKey();
+  bool WriteKeyFile(const std::string& key, const SaveValue& value);
+  /// Reads one key's file, or its copy when the file is missing or damaged; a damaged file is kept aside. `legacy`
+  /// tells a value in the form of earlier versions.
+  std::optional<SaveValue> ReadKeyFile(const std::string& key, bool& legacy);
+  /// False, with one line in the log, when the folder is not a folder this store can use.
+  bool FolderIsUsable();
+  /// Writes the values of a purchase that a journal holds and its files may miss.
+  void FinishJournal();
+  /// The salt of the values this device writes, from the folder's salt file (made on first use).
+  const Bytes& StoreSalt();
+  bool OpensALegacyValue(const Bytes& salt);
+  const sealed::Key& KeyFor(const Bytes& salt);
+  Bytes Seal(const std::string& magic, const std::string& name, const std::map<std::string, SaveValue>& values);
+  std::optional<std::map<std::string, SaveValue>> Unseal(const std::string& magic, const std::string& name,
+                                                         const Bytes& file);
 
   std::filesystem::path _folder;
   std::string _password;
   bool _synchronizationFails;
-  sealed::Key _key{};
-  bool _keyReady = false;
+  Bytes _salt;
+  std::map<Bytes, sealed::Key> _keys;        // derived once per salt
   std::map<std::string, SaveValue> _values;  // this device's view of the store
+  int _heldWrites = 0;
+  std::map<std::string, SaveValue> _held;  // written when the last hold ends
 };
 
 class DesktopGameServices : public GameServices {

@@ -32,6 +32,10 @@ class CloudStore {
   virtual void SetBool(const std::string& key, bool value) = 0;
   virtual std::optional<Bytes> GetBytes(const std::string& key) = 0;
   virtual void SetBytes(const std::string& key, const Bytes& value) = 0;
+  /// Changes made between the two calls are stored together when the last hold ends: all of them, or, when the
+  /// process dies first, none. Holds nest.
+  virtual void HoldWrites() = 0;
+  virtual void ReleaseWrites() = 0;
 };
 
 class GameServices {

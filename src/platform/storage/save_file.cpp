@@ -56,9 +56,10 @@ std::shared_ptr<SaveFile> SaveFile::OpenExisting(const std::filesystem::path& pa
                                                  std::string& error) {
   const std::filesystem::path full = Resolve(path);
   auto file = std::make_shared<SaveFile>(full, password);
-  const auto bytes = durable::ReadFile(full);
+  std::string problem;
+  const auto bytes = durable::ReadFile(full, problem);
   if (!bytes) {
-    error = full.string() + " does not exist or cannot be read";
+    error = full.string() + (problem.empty() ? std::string(" does not exist") : " " + problem);
     return nullptr;
   }
   auto contents = file->Decode(*bytes);
@@ -108,34 +109,51 @@ std::optional<SaveFile::Contents> SaveFile::Decode(const Bytes& bytes) const {
 }
 
 void SaveFile::LoadFromDisk() {
-  const std::filesystem::path backup = durable::BackupOf(_path);
-  for (const std::filesystem::path& candidate : {_path, backup}) {
-    const auto bytes = durable::ReadFile(candidate);
-    if (!bytes) continue;
-    if (auto contents = Decode(*bytes)) {
-      _salt = std::move(contents->salt);
-      _key = contents->key;
-      _keyReady = !_password.empty();
-      _values = std::move(contents->values);
-      if (candidate == backup) {
-        engine::Log::Warning("Using the last good copy of {}: {}", _path.string(), backup.string());
+  const std::filesystem::path copy = durable::BackupOf(_path);
+  for (const std::filesystem::path& candidate : {_path, copy}) {
+    std::string problem;
+    const auto bytes = durable::ReadFile(candidate, problem);
+    if (!bytes && problem.empty()) continue;  // not there
+    if (bytes) {
+      if (auto contents = Decode(*bytes)) {
+        _salt = std::move(contents->salt);
+        _key = contents->key;
+        _keyReady = !_password.empty();
+        _values = std::move(contents->values);
+        if (candidate == copy)
+          engine::Log::Warning("Using the last good copy of {}: {}", _path.string(), copy.string());
+        return;
       }
-      return;
+      problem = "is damaged or was changed outside the game";
     }
-    const std::filesystem::path aside = durable::KeepAside(candidate);
-    engine::Log::Error("{} is damaged or was changed outside the game; kept aside as {}", candidate.string(),
-                       aside.empty() ? std::string("(could not be moved)") : aside.string());
+    // Set aside, never deleted: the next write puts a good file and its copy in place.
+    durable::ReportUnusable(candidate, problem, durable::KeepAside(candidate));
   }
 }
 
 bool SaveFile::Save(const std::string& key, SaveValue value) {
   _values[key] = std::move(value);
-  return Write();
+  _unwritten = true;
+  return WriteUnlessHeld();
 }
 
 bool SaveFile::DeleteKey(const std::string& key) {
   if (_values.erase(key) == 0) return true;
-  return Write();
+  _unwritten = true;
+  return WriteUnlessHeld();
+}
+
+void SaveFile::HoldWrites() { ++_heldWrites; }
+
+bool SaveFile::ReleaseWrites() {
+  if (_heldWrites > 0) --_heldWrites;
+  return WriteUnlessHeld();
+}
+
+bool SaveFile::WriteUnlessHeld() {
+  if (_heldWrites > 0 || !_unwritten) return true;
+  _unwritten = !Write();
+  return !_unwritten;
 }
 
 std::vector<std::string> SaveFile::Keys() const {

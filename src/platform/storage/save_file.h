@@ -1,8 +1,9 @@
 #pragma once
 /// The save-file store: a file of typed values under string keys, encrypted with AES-256-GCM under a key derived once
 /// per open from its password (a file without a password is kept in the clear with a checksum). Every change is
-/// written at once, atomically and durably. A file that is damaged or was tampered with is kept aside, never
-/// overwritten, and its last good copy is used; the log says so. Everyone who opens the same file in a run shares
+/// written at once, atomically and durably, in two copies. A file that is damaged, was tampered with or is no file
+/// at all (a folder, a pipe, a device) is kept aside, never overwritten, and its other copy is used; the log says so
+/// in one line. Everyone who opens the same file in a run shares
 /// one open file, so they see each other's values.
 #include <filesystem>
 #include <map>
@@ -40,6 +41,10 @@ class SaveFile {
   /// the value is kept for this run, to be written with the next change.
   bool Save(const std::string& key, SaveValue value);
   bool DeleteKey(const std::string& key);
+  /// Changes made between the two calls reach the disk in one write when the last hold is released, so that they
+  /// land together or, when the process dies first, not at all. Holds nest.
+  void HoldWrites();
+  bool ReleaseWrites();
   std::vector<std::string> Keys() const;
   const std::filesystem::path& path() const { return _path; }
 
@@ -57,6 +62,7 @@ class SaveFile {
   /// Reads the file, falling back to its previous version and keeping a bad file aside.
   void LoadFromDisk();
   bool Write();
+  bool WriteUnlessHeld();
 
   std::filesystem::path _path;
   std::string _password;
@@ -64,6 +70,8 @@ class SaveFile {
   sealed::Key _key{};
   bool _keyReady = false;
   std::map<std::string, SaveValue> _values;
+  int _heldWrites = 0;
+  bool _unwritten = false;
 };
 
 }  // namespace platform

@@ -105,6 +105,8 @@ class CarComponentUpgradeBase_UI : public engine::Component, public CarComponent
   void ProcessSelectionButton() {
     if (!consideredTuningComponent || !targetCarEntityReader) return;
     const T& part = *consideredTuningComponent;
+    // The credits, the bought part and the car's tuning that equips it are stored together.
+    const auto purchase = Car::Management::CarEntityProcessor::BeginPurchase();
     if (!IsStock(part) && !CheckForTuningComponentIsBought(part)) {
       if (!UserProfile::CloudUserRuntimeProfile::Wallet().TrySpendCreditsAmount(CalculatedTuningComponentPrice(part))) {
         return;

@@ -32,9 +32,10 @@ void ChooseCar::ChooseOrBuyCar() {
     if (LocalUserRuntimeProfile::SelectedCarEntity() == &car) return;
     LocalUserRuntimeProfile::SetSelectedCarEntity(&car);
   } else {
+    const auto purchase = CarEntityProcessor::BeginPurchase();
     if (!UserProfile::CloudUserRuntimeProfile::Wallet().TrySpendCreditsAmount(car.price)) return;
-    UIShared::UISoundManagement::Instance().PlayBaseCashRegister();
     CarEntityProcessor::SetCarBoughtState(car, true);
+    UIShared::UISoundManagement::Instance().PlayBaseCashRegister();
   }
   FitUIWithDrivenCarEntity();
 }

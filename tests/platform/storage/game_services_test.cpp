@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/storage/data_folder_lock.h"
 #include "platform/storage/desktop_game_services.h"
@@ -70,6 +72,79 @@ TEST(DesktopGameServices, AKeyFileStaysInsideItsFolderAndATamperedOneReadsAsAbse
   ASSERT_TRUE(SynchronizeNow(*app));
   EXPECT_EQ(GameServices::Current().Cloud().GetInt("AvailableCredits"), 0);
   EXPECT_EQ(GameServices::Current().Cloud().GetInt("../../escape"), 1);
+}
+
+/// Flips one byte of a file in place.
+void FlipByte(const std::filesystem::path& file, std::size_t index) {
+  auto bytes = *platform::durable::ReadFile(file);
+  bytes[index % bytes.size()] ^= 0x5a;
+  std::string error;
+  std::filesystem::remove(file);
+  ASSERT_TRUE(platform::durable::WriteFile(file, bytes, false, error)) << error;
+}
+
+TEST(DesktopGameServices, NoSingleDamagedFileLosesAValueNorTheWholeStore) {
+  testing_support::TempDir data, cloud;
+  {
+    auto app = Device(data.path(), cloud.path());
+    ASSERT_TRUE(SynchronizeNow(*app));
+    auto& store = GameServices::Current().Cloud();
+    store.SetInt("AvailableCredits", 1500);
+    store.SetBool("pipitCarIsBought", true);  // written once
+  }
+  const auto fileOf = [&](const std::string& key) {
+    auto app = Device(data.path(), cloud.path());
+    return static_cast<platform::DesktopCloudStore&>(GameServices::Current().Cloud()).FileOf(key);
+  };
+  const std::filesystem::path salt = cloud.path() / "store.salt";
+  const std::vector<std::pair<const char*, std::function<void()>>> damages = {
+      {"a byte of the salt", [&] { FlipByte(salt, 9); }},
+      {"the salt and its copy",
+       [&] {
+         std::filesystem::remove(salt);
+         std::filesystem::remove(platform::durable::BackupOf(salt));
+       }},
+      {"the written-once flag", [&] { FlipByte(fileOf("pipitCarIsBought"), 30); }},
+      {"the credits", [&] { FlipByte(fileOf("AvailableCredits"), 40); }},
+  };
+  for (const auto& [what, damage] : damages) {
+    damage();
+    // Every later start reads the same, not only the first one after the damage.
+    for (int start = 0; start < 2; ++start) {
+      auto app = Device(data.path(), cloud.path());
+      ASSERT_TRUE(SynchronizeNow(*app));
+      auto& store = GameServices::Current().Cloud();
+      EXPECT_EQ(store.GetInt("AvailableCredits"), 1500) << what << ", start " << start;
+      EXPECT_TRUE(store.GetBool("pipitCarIsBought")) << what << ", start " << start;
+    }
+    // The next write puts both copies back.
+    auto app = Device(data.path(), cloud.path());
+    ASSERT_TRUE(SynchronizeNow(*app));
+    GameServices::Current().Cloud().SetInt("AvailableCredits", 1500);
+    GameServices::Current().Cloud().SetBool("pipitCarIsBought", true);
+  }
+}
+
+TEST(DesktopGameServices, HeldWritesLandTogetherWhenTheLastHoldEnds) {
+  testing_support::TempDir data, cloud;
+  {
+    auto app = Device(data.path(), cloud.path());
+    ASSERT_TRUE(SynchronizeNow(*app));
+    auto& store = GameServices::Current().Cloud();
+    store.SetInt("AvailableCredits", 90000);
+    store.HoldWrites();
+    store.SetInt("AvailableCredits", 10000);
+    store.SetBool("bruiserCarIsBought", true);
+    EXPECT_EQ(store.GetInt("AvailableCredits"), 10000);  // read inside the hold
+    EXPECT_FALSE(
+        std::filesystem::exists(static_cast<platform::DesktopCloudStore&>(store).FileOf("bruiserCarIsBought")));
+    store.ReleaseWrites();
+  }
+  EXPECT_FALSE(std::filesystem::exists(cloud.path() / "purchase.journal"));
+  auto app = Device(data.path(), cloud.path());
+  ASSERT_TRUE(SynchronizeNow(*app));
+  EXPECT_EQ(GameServices::Current().Cloud().GetInt("AvailableCredits"), 10000);
+  EXPECT_TRUE(GameServices::Current().Cloud().GetBool("bruiserCarIsBought"));
 }
 
 TEST(DesktopGameServices, ConfiguredModesDecideSignInAndSynchronisation) {

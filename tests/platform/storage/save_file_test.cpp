@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -97,7 +100,7 @@ TEST_F(SaveFileTest, FileIsEncryptedAndBoundToItsPassword) {
   EXPECT_EQ(SaveFile::OpenExisting("Nothing.es3", "secret", error), nullptr);
 }
 
-TEST_F(SaveFileTest, DamagedFileIsKeptAsideAndTheLastGoodCopyIsUsed) {
+TEST_F(SaveFileTest, ADamagedFileIsKeptAsideAndItsCopyServesEveryStartUntilTheNextWrite) {
   {
     auto file = SaveFile::Open("Data.es3", "secret");
     file->Save("credits", std::int32_t{100});
@@ -109,17 +112,88 @@ TEST_F(SaveFileTest, DamagedFileIsKeptAsideAndTheLastGoodCopyIsUsed) {
   bytes.back() ^= 1;
   { std::ofstream(PathOf("Data.es3"), std::ios::binary).write(reinterpret_cast<char*>(bytes.data()), bytes.size()); }
 
-  LogCapture log;
+  {
+    LogCapture log;
+    EXPECT_EQ(SaveFile::Open("Data.es3", "secret")->Load<std::int32_t>("credits"), 250);
+    EXPECT_TRUE(log.Contains("damaged"));
+    EXPECT_TRUE(log.Contains("last good copy"));
+    EXPECT_EQ(*platform::durable::ReadFile(PathOf("Data.es3.damaged-1")), bytes);
+  }
+  // The copy is read again on the next start, not only on the first one after the damage.
+  Restart();
   auto file = SaveFile::Open("Data.es3", "secret");
-  EXPECT_EQ(file->Load<std::int32_t>("credits"), 100);
-  EXPECT_TRUE(log.Contains("damaged"));
-  EXPECT_TRUE(log.Contains("last good copy"));
-  EXPECT_EQ(*platform::durable::ReadFile(PathOf("Data.es3.damaged-1")), bytes);
+  EXPECT_EQ(file->Load<std::int32_t>("credits"), 250);
 
   file->Save("credits", std::int32_t{120});
   EXPECT_EQ(*platform::durable::ReadFile(PathOf("Data.es3.damaged-1")), bytes);  // never overwritten
   Restart();
   EXPECT_EQ(SaveFile::Open("Data.es3", "secret")->Load<std::int32_t>("credits"), 120);
+  // Either copy alone holds the latest value.
+  std::filesystem::remove(PathOf("Data.es3"));
+  Restart();
+  EXPECT_EQ(SaveFile::Open("Data.es3", "secret")->Load<std::int32_t>("credits"), 120);
+}
+
+TEST_F(SaveFileTest, AnythingButASaveUnderItsNameIsSetAsideAtOnceWithOneLineThatSaysWhatToDo) {
+  struct Case {
+    const char* kind;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"folder", [](const auto& p) { std::filesystem::create_directories(p / "inside"); }, "is a folder"},
+      {"pipe", [](const auto& p) { ::mkfifo(p.c_str(), 0600); }, "is a pipe"},
+      {"endless device", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }, "is a device"},
+      {"random device", [](const auto& p) { std::filesystem::create_symlink("/dev/urandom", p); }, "is a device"},
+      {"huge file",
+       [](const auto& p) {
+         std::ofstream(p).put('x');
+         std::filesystem::resize_file(p, std::uintmax_t{1} << 30);
+       },
+       "is larger than any save"},
+  };
+  for (const Case& c : cases) {
+    SaveFile::Open("GuestData.es3", "secret")->Save("credits", std::int32_t{70});
+    Restart();
+    std::filesystem::remove(PathOf("GuestData.es3"));
+    c.make(PathOf("GuestData.es3"));
+
+    LogCapture log;
+    const auto started = std::chrono::steady_clock::now();
+    auto file = SaveFile::Open("GuestData.es3", "secret");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << c.kind;
+    EXPECT_EQ(file->Load<std::int32_t>("credits"), 70) << c.kind;
+    ASSERT_EQ(log.lines.size(), 2U) << c.kind;  // what is wrong, and that the copy is used
+    EXPECT_NE(log.lines[0].find("GuestData.es3 " + std::string(c.said)), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("kept aside as"), std::string::npos) << log.lines[0];
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(PathOf("GuestData.es3.damaged-1"))));
+
+    EXPECT_TRUE(file->Save("credits", std::int32_t{71})) << c.kind;
+    Restart();
+    EXPECT_EQ(SaveFile::Open("GuestData.es3", "secret")->Load<std::int32_t>("credits"), 71) << c.kind;
+    for (const char* name : {"GuestData.es3", "GuestData.es3.previous", "GuestData.es3.damaged-1"}) {
+      std::filesystem::remove_all(PathOf(name));
+    }
+    Restart();
+  }
+}
+
+TEST_F(SaveFileTest, HeldWritesReachTheDiskTogetherWhenTheLastHoldEnds) {
+  auto file = SaveFile::Open("GuestData.es3", "secret");
+  file->Save("credits", std::int32_t{500});
+  file->HoldWrites();
+  file->HoldWrites();
+  file->Save("credits", std::int32_t{100});
+  file->Save("carIsBought", true);
+  EXPECT_EQ(file->Load<std::int32_t>("credits"), 100);  // read inside the hold
+  file->ReleaseWrites();
+  std::string error;
+  auto onDisk = [&] { return SaveFile::OpenExisting("GuestData.es3", "secret", error); };
+  EXPECT_EQ(onDisk()->Load<std::int32_t>("credits"), 500);
+  EXPECT_FALSE(onDisk()->HasKey("carIsBought"));
+  EXPECT_TRUE(file->ReleaseWrites());
+  EXPECT_EQ(onDisk()->Load<std::int32_t>("credits"), 100);
+  EXPECT_EQ(onDisk()->Load<bool>("carIsBought"), true);
 }
 
 TEST_F(SaveFileTest, FailedWriteLeavesTheOldFileWholeAndIsLogged) {
