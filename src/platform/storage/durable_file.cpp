@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/core/small_file.h"
 
 namespace platform::durable {
 namespace {
@@ -89,42 +89,27 @@ void SetStepObserver(StepObserver observer) { g_stepObserver = observer; }
 
 std::optional<Bytes> ReadFile(const std::filesystem::path& path, std::string& problem, std::size_t maxSize) {
   problem.clear();
-  // Non-blocking, so that a pipe under the name answers at once instead of waiting for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    if (errno != ENOENT && errno != ENOTDIR) problem = "cannot be read (" + Reason() + ")";
-    return std::nullopt;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) info.st_mode = 0;
-  if (!S_ISREG(info.st_mode)) {
-    problem = KindOf(info.st_mode);
-    ::close(fd);
-    return std::nullopt;
-  }
-  if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
-    problem = "is larger than any save (" + std::to_string(info.st_size) + " bytes)";
-    ::close(fd);
-    return std::nullopt;
-  }
-  // Read at most one byte more than allowed: a file that grows while it is read is refused too.
-  Bytes content;
-  content.reserve(static_cast<std::size_t>(info.st_size));
-  std::uint8_t chunk[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, maxSize + 1 - content.size()));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) problem = "cannot be read (" + Reason() + ")";
-    if (n <= 0) break;
-    content.insert(content.end(), chunk, chunk + n);
-    if (content.size() > maxSize) {
-      problem = "is larger than any save";
-      break;
+  engine::SmallFile file = engine::ReadSmallFile(path, maxSize);
+  std::error_code ec;
+  switch (file.status) {
+    case engine::SmallFile::Status::Read:
+      return Bytes(file.text.begin(), file.text.end());
+    case engine::SmallFile::Status::Missing:
+      return std::nullopt;
+    case engine::SmallFile::Status::NotAFile: {
+      struct stat info {};
+      problem = ::stat(path.c_str(), &info) == 0 ? KindOf(info.st_mode) : file.error;
+      return std::nullopt;
     }
+    case engine::SmallFile::Status::Unreadable:
+      // Nothing at all under the name (a folder on the way that is a file) is a missing file too.
+      if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return std::nullopt;
+      break;
+    case engine::SmallFile::Status::TooLarge:
+      break;
   }
-  ::close(fd);
-  if (!problem.empty()) return std::nullopt;
-  return content;
+  problem = file.error;
+  return std::nullopt;
 }
 
 std::optional<Bytes> ReadFile(const std::filesystem::path& path) {

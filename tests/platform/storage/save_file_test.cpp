@@ -150,7 +150,7 @@ TEST_F(SaveFileTest, AnythingButASaveUnderItsNameIsSetAsideAtOnceWithOneLineThat
          std::ofstream(p).put('x');
          std::filesystem::resize_file(p, std::uintmax_t{1} << 30);
        },
-       "is larger than any save"},
+       "is larger than"},
   };
   for (const Case& c : cases) {
     SaveFile::Open("GuestData.es3", "secret")->Save("credits", std::int32_t{70});
