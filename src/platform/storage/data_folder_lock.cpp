@@ -15,7 +15,8 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
   const std::filesystem::path lockPath = dataDir / "zarvo.lock";
   const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) {
-    error = "cannot use the data folder " + dataDir.string() + ": " + std::strerror(errno);
+    error = "cannot use the data folder " + dataDir.string() + " (" + std::strerror(errno) +
+            "): make it a folder the game may write to, or give the game another one with --data-dir DIR";
     return nullptr;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

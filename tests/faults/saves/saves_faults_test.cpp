@@ -27,6 +27,7 @@
 #include "cars/model/tuning_components_holder.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "platform/storage/data_folder_lock.h"
 #include "platform/storage/durable_file.h"
 #include "support/cloud_helpers.h"
 #include "support/test_app.h"
@@ -441,6 +442,28 @@ TEST_F(SavesFaults, AStoreFolderThatIsNoFolderNeverHangsAndSaysWhatToDo) {
       EXPECT_EQ(Line(o.output, 0), "blocked") << name;
       EXPECT_EQ(Line(o.output, 1), "said") << name;
     }
+  }
+}
+
+TEST_F(SavesFaults, ADataFolderThatIsNoFolderIsRefusedAtOnceInOneLine) {
+  const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> kinds = {
+      {"a file", [](const fs::path& f) { WriteBytes(f, engine::Bytes(10, 1)); }},
+      {"a pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }},
+      {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+  };
+  for (const auto& [name, make] : kinds) {
+    testing_support::TempDir work;
+    const fs::path data = work.path() / "data";
+    make(data);
+    const Outcome o = InChild([&](int out) {
+      std::string error;
+      const auto lock = platform::DataFolderLock::Acquire(data, error);
+      Send(out, lock ? std::string("used") : error);
+    });
+    if (!Count(o, std::string("data folder ") + name)) continue;
+    const std::string said = Line(o.output, 0);
+    EXPECT_NE(said.find(data.string()), std::string::npos) << name << ": " << said;
+    EXPECT_NE(said.find("--data-dir"), std::string::npos) << name << ": " << said;
   }
 }
 
