@@ -552,7 +552,8 @@ class Kit:
         z = self.tail + 0.02
         for x in xs:
             r = c.exhaust_radius
-            bm = self.cylinder_x(0, 0.14, 0, 0, r, 20)
+            # Built round Blender's origin (the height the kit subtracts is given back), then moved into place.
+            bm = self.cylinder_x(0, 0.14, c.com_height, 0, r, 20)
             outer = self.new_object("Exhaust", bm)
             for p in outer.data.polygons:
                 p.material_index = self.slot("Chrome")

@@ -74,12 +74,11 @@ engine::MeshRenderer& Drawn(engine::GameObject& go, std::shared_ptr<engine::Mesh
   return renderer;
 }
 
-void ContactShadow(engine::Transform& root, const CarLookDescription& look, int layer) {
-  float halfWidth = 0;
-  for (const auto& p : look.body.plan) halfWidth = std::max(halfWidth, p.y);
-  const float length = NoseZ(look) - TailZ(look);
+void ContactShadow(engine::Transform& root, const CarLookDescription& look, const engine::Bounds& body, int layer) {
+  const float halfWidth = std::max(body.max().x, -body.min().x);
+  const float length = body.max().z - body.min().z;
   engine::GameObject& go = Child("ContactShadow", root, layer);
-  go.transform().SetLocalPosition({0, -look.rig.comHeight + 0.012F, (NoseZ(look) + TailZ(look)) / 2});
+  go.transform().SetLocalPosition({0, -look.rig.comHeight + 0.012F, (body.max().z + body.min().z) / 2});
   auto material = std::make_shared<Material>("ContactShadow");
   material->SetColor({0, 0, 0, 0.78F});
   engine::MeshRenderer& renderer =
@@ -160,20 +159,15 @@ CarLookParts Apply(engine::GameObject& root, const std::string& carId) {
   if (!filter) filter = &bodyObject.AddComponent<engine::MeshFilter>();
   auto* renderer = bodyObject.GetComponent<engine::MeshRenderer>();
   if (!renderer) renderer = &bodyObject.AddComponent<engine::MeshRenderer>();
-  if (HasModel(carId)) {
-    const CarModel& model = LoadModel(carId, look);
-    // The body may be dented in a crash: each car gets its own copy of the vertices.
-    filter->SetSharedMesh(std::make_shared<engine::Mesh>(*model.body));
-    renderer->farMesh = model.far;
-  } else {
-    filter->SetSharedMesh(BuildBody(look));
-    renderer->farMesh = BuildBody(look, true);
-  }
+  const CarModel& model = LoadModel(carId, look);
+  // The body may be dented in a crash: each car gets its own copy of the vertices.
+  filter->SetSharedMesh(std::make_shared<engine::Mesh>(*model.body));
+  renderer->farMesh = model.far;
   renderer->SetSharedMaterials(BodyMaterials());
   renderer->farDistance = kFarDistance;
   parts.bodyRenderer = renderer;
 
-  ContactShadow(root.transform(), look, layer);
+  ContactShadow(root.transform(), look, model.body->bounds(), layer);
 
   if (auto* car = root.GetComponent<VehiclePhysics>()) {
     const TransformRef models[] = {car->FrontLeftWheelTransform, car->FrontRightWheelTransform,

@@ -1,13 +1,13 @@
 #pragma once
-/// Dresses a car rig in its look: the lofted body with its materials (paint, trim, glass, chrome, lamps, wells), a
+/// Dresses a car rig in its look: the modelled body with its materials (paint, trim, glass, chrome, lamps, wells), a
 /// soft contact shadow, and on each wheel a tyre with the three wheel-model parts; sets the engine's cylinder
 /// count. The rig stays what drives; the look only draws.
 #include <array>
 #include <memory>
 #include <string>
 
-#include "scenes/cars/car_look_body.h"
 #include "scenes/cars/car_look_description.h"
+#include "scenes/cars/car_look_model.h"
 
 namespace engine {
 class GameObject;

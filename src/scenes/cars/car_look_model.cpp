@@ -8,7 +8,6 @@
 #include "engine/assets/model_file.h"
 #include "engine/core/globals.h"
 #include "engine/render/mesh.h"
-#include "scenes/cars/car_look_body.h"
 
 namespace CarLook {
 
@@ -86,8 +85,6 @@ void CheckWheels(const engine::ModelFile& file, const CarLookDescription& look) 
 std::filesystem::path ModelPath(const std::string& carId) {
   return engine::Assets::ContentRoot() / "Models" / "Cars" / (carId + ".glb");
 }
-
-bool HasModel(const std::string& carId) { return std::filesystem::exists(ModelPath(carId)); }
 
 const CarModel& LoadModel(const std::string& carId, const CarLookDescription& look) {
   Models& models = engine::Globals::Get<Models>();

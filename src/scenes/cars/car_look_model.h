@@ -14,6 +14,10 @@ class Mesh;
 
 namespace CarLook {
 
+/// The body mesh's sub-meshes, in the order of its renderer's materials; the model's material names, in the same
+/// order, are "Paint", "Trim", "Glass", "Chrome", "HeadLamp", "BrakeLamp" and "Well".
+enum BodySlot : int { kPaint = 0, kTrim, kGlass, kChrome, kHeadLamp, kBrakeLamp, kWell, kBodySlotCount };
+
 struct CarModel {
   /// Shared by every car of this model: a car that dents its body draws a copy of its own.
   std::shared_ptr<engine::Mesh> body;
@@ -22,8 +26,6 @@ struct CarModel {
 
 /// The car's model file under the content folder.
 std::filesystem::path ModelPath(const std::string& carId);
-/// True when the car has an exported model.
-bool HasModel(const std::string& carId);
 /// The car's model, read on first use. Throws engine::ContentError naming the file when it is missing, malformed,
 /// lacks the body or a wheel, has a wheel off the rig's hub, or uses a material the body has no slot for.
 const CarModel& LoadModel(const std::string& carId, const CarLookDescription& look);

@@ -18,7 +18,6 @@
 namespace {
 
 using namespace Car::Management;
-using engine::Vector2;
 
 class CarContentTest : public ::testing::Test {
  protected:
@@ -130,64 +129,19 @@ TEST_F(CarContentTest, EveryWheelModelHasItsMeshes) {
   }
 }
 
-/// The end ring's outline at a nose or tail, as the body builds it: is (x, y) inside it?
-bool InsideFace(const CarLook::CarLookDescription& look, float z, float x, float y) {
-  const auto& b = look.body;
-  const float half = CarLook::Sample(b.plan, z), bottom = CarLook::Sample(b.bottom, z);
-  const float belt = CarLook::Sample(b.belt, z), deck = CarLook::Sample(b.deck, z);
-  if (y < bottom) return false;
-  // The widest x of the section at height y.
-  float widest = 0;
-  for (std::size_t k = 0; k + 1 < b.section.size(); ++k) {
-    auto height = [&](const Vector2& p) {
-      return p.y <= 1 ? bottom + p.y * (belt - bottom) : belt + (p.y - 1) * (deck - belt);
-    };
-    const float y0 = height(b.section[k]), y1 = height(b.section[k + 1]);
-    if ((y - y0) * (y - y1) > 0 || y0 == y1) continue;
-    const float t = (y - y0) / (y1 - y0);
-    widest = std::max(widest, glm::mix(b.section[k].x, b.section[k + 1].x, t) * half);
-  }
-  return x <= widest;
-}
-
-TEST_F(CarContentTest, EveryCarsPartsFitItsBody) {
+TEST_F(CarContentTest, EveryCarsWheelsFitItsBody) {
   std::vector<std::string> problems;
   for (const CarEntity* car : CarEntitiesHolder::Instance().GetAllCarsEntities()) {
     const CarLook::CarLookDescription& look = CarLook::Describe(car->ID());
     const std::string id = car->ID();
     const auto& rig = look.rig;
-    // The tyre stays inside the arch and under the wing of the body.
-    for (float axle : {rig.frontAxle, -rig.rearAxle}) {
-      const float outer = rig.track / 2 + look.wheelWidth / 2;
-      if (outer > CarLook::Sample(look.body.plan, axle)) problems.push_back(id + ": a tyre stands out of the body");
-      if (axle + CarLook::ArchRadius(look) > CarLook::NoseZ(look) ||
-          axle - CarLook::ArchRadius(look) < CarLook::TailZ(look)) {
-        problems.push_back(id + ": an arch runs past the end of the body");
-      }
-      if (CarLook::Sample(look.body.belt, axle) < rig.wheelRadius + CarLook::ArchRadius(look)) {
-        problems.push_back(id + ": an arch cuts through the belt line");
-      }
+    const engine::Bounds& body = CarLook::LoadModel(id, look).body->bounds();
+    // The tyres sit under the body, between its ends, and the body clears the road.
+    if (rig.track / 2 + look.wheelWidth / 2 > body.max().x + 0.02F) problems.push_back(id + ": a tyre stands out");
+    if (rig.frontAxle + rig.wheelRadius > body.max().z || -rig.rearAxle - rig.wheelRadius < body.min().z) {
+      problems.push_back(id + ": a wheel runs past the end of the body");
     }
-    if (CarLook::WellInnerX(look) >= rig.track / 2 - look.wheelWidth / 2)
-      problems.push_back(id + ": a well is narrower than its tyre");
-    // Lamps and grille sit on the nose and tail faces, not beside them.
-    auto onFace = [&](const CarLook::FaceRect& r, float z, const char* what) {
-      for (float x : {r.x.x, r.x.y}) {
-        for (float y : {r.y.x, r.y.y}) {
-          if (!InsideFace(look, z, x, y)) problems.push_back(id + ": the " + what + " overhangs its face");
-        }
-      }
-    };
-    for (const auto& lamp : look.headLamps) onFace(lamp, CarLook::NoseZ(look), "head lamp");
-    for (const auto& lamp : look.tailLamps) onFace(lamp, CarLook::TailZ(look), "tail lamp");
-    onFace(look.grille, CarLook::NoseZ(look), "grille");
-    // The exhaust tips leave the body through its tail face.
-    if (!InsideFace(look, CarLook::TailZ(look), look.exhaust.x, look.exhaust.y + look.exhaust.radius)) {
-      problems.push_back(id + ": the exhaust hangs below the body");
-    }
-    if (look.wing.present && look.wing.height < CarLook::Sample(look.body.deck, look.wing.z)) {
-      problems.push_back(id + ": the wing is below the deck");
-    }
+    if (body.min().y < -rig.comHeight + 0.05F) problems.push_back(id + ": the body scrapes the road");
     if (look.cylinders < 3 || look.cylinders > 12) problems.push_back(id + ": odd cylinder count");
   }
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
@@ -213,9 +167,8 @@ TEST_F(CarContentTest, ACarIsCheapToDrawNearAndCheaperFar) {
   CarLook::RegisterMeshes();
   for (const CarEntity* car : CarEntitiesHolder::Instance().GetAllCarsEntities()) {
     const CarLook::CarLookDescription& look = CarLook::Describe(car->ID());
-    const bool modelled = CarLook::HasModel(car->ID());
-    const auto near = modelled ? CarLook::LoadModel(car->ID(), look).body : CarLook::BuildBody(look);
-    const auto far = modelled ? CarLook::LoadModel(car->ID(), look).far : CarLook::BuildBody(look, true);
+    const auto& near = CarLook::LoadModel(car->ID(), look).body;
+    const auto& far = CarLook::LoadModel(car->ID(), look).far;
     const auto& wheel = car->visualConfig.frontVisualWheelsEntity->Parts().meshParts;
     int wheels = engine::MeshLibrary::Find(CarLook::kTyreMesh)->triangleCount();
     for (const std::string& name : {wheel.primaryMesh, wheel.secondaryMesh, wheel.screwsMesh}) {
@@ -223,8 +176,8 @@ TEST_F(CarContentTest, ACarIsCheapToDrawNearAndCheaperFar) {
     }
     const int total = near->triangleCount() + 4 * wheels;
     EXPECT_GE(total, 3000) << car->ID();
-    // A modelled body is smoother and costs more; the garage's frame time still holds with it (scripts/bench).
-    EXPECT_LE(total, modelled ? 12000 : 6600) << car->ID() << " " << near->triangleCount() << " + 4 x " << wheels;
+    // The garage's frame time holds at this many (scripts/bench).
+    EXPECT_LE(total, 12000) << car->ID() << " " << near->triangleCount() << " + 4 x " << wheels;
     EXPECT_LT(far->triangleCount() * 2, near->triangleCount()) << car->ID();
     for (int slot = 0; slot < CarLook::kBodySlotCount; ++slot) {
       EXPECT_FALSE(near->GetTriangles(slot).empty()) << car->ID() << " slot " << slot;
