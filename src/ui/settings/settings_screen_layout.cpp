@@ -2,15 +2,20 @@
 #include <string>
 #include <vector>
 
+#include "app_services/consent/ad_consent_agreement.h"
+#include "app_services/consent/user_gdrp.h"
 #include "engine/render/quality_settings.h"
 #include "engine/ui/layout_groups.h"
+#include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widget_kit.h"
+#include "platform/storage/device_preferences.h"
 #include "ui/links/emails.h"
 #include "ui/settings/change_input_type.h"
 #include "ui/settings/game_settings_ui.h"
 #include "ui/settings/settings_controls.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/widgets/color_follower.h"
 
 namespace UserInterfaceInteraction::SettingsScreen {
 namespace {
@@ -30,18 +35,6 @@ template <class T>
 engine::Ref<T> RefTo(T& widget) {
   return engine::Ref<T>(&widget, static_cast<const engine::Object&>(widget));
 }
-
-/// A label that takes the colour of an icon beside it, so both read on a lit face.
-class InkFollower : public engine::Component {
- public:
-  engine::Ref<engine::Graphic> source;
-
- protected:
-  void LateUpdate() override {
-    if (!source) return;
-    if (auto* text = GetComponent<engine::Text>()) text->color = source->color;
-  }
-};
 
 /// The tabs of the panel: one page shows at a time and its tab is lit.
 class SettingsPages : public engine::Component {
@@ -200,7 +193,7 @@ void BuildInputSwitch(engine::Transform& page, InputTypeSwitcherUI& switcher) {
       button.onClick.Add(switcher, [&switcher] { switcher.SetGyroAsInputType(); });
     }
     // The label follows the icon's colour, so it stays readable on the lit face.
-    if (label && icon) label->gameObject().AddComponent<InkFollower>().source = icon;
+    if (label && icon) Widgets::ColorFollower::Follow(*label, *icon);
   }
 }
 
@@ -237,6 +230,86 @@ void BuildDrivingPage(engine::Transform& page) {
   brake.uiSwitch = &AtCellBottom(kit::MakeSwitch(brakeCell.transform(), "sensitive-brake", "ANALOG", {kCellWidth, 96}));
 }
 
+/// The yes/no panel about personal data over the whole screen: the question, then a thank-you for either answer.
+/// Built when the player asks for it, since the panel moves on at once when it finds an answer already given.
+void OpenPersonalDataPanel(engine::Transform& screen) {
+  const engine::Theme& theme = engine::Theme::Get();
+  engine::RectTransform& dim = kit::MakeElement(screen, "personal-data", {0, 0});
+  dim.Stretch();
+  dim.gameObject().SetActive(false);  // wired before the panel looks at the stored answer
+  dim.gameObject().AddComponent<engine::Image>().color = engine::Color{0, 0, 0, 0.7F};
+  auto& gdrp = dim.gameObject().AddComponent<PersonalData::UserGDRP>();
+  // Here the garage follows the panel, with the answer given.
+  gdrp.nextSceneName = "Garage";
+  gdrp.background = &dim.gameObject();
+
+  const auto card = [&](const char* name, const char* message) -> engine::Transform& {
+    engine::Image& panel = kit::MakePanel(dim.transform(), name, {760, 420});
+    engine::Text& text = kit::MakeLabel(panel.transform(), "Message", message, theme.fontBody);
+    text.wrap = true;
+    engine::RectTransform& rt = text.rectTransform();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 0};
+    rt.pivot = {0.5F, 0};
+    rt.sizeDelta = {-2 * kPadding, 200};
+    rt.anchoredPosition = {0, kPadding};
+    return panel.transform();
+  };
+  const auto button = [&](engine::Transform& parent, const char* name, const char* label, bool accent, float x,
+                          float width, void (PersonalData::UserGDRP::*action)()) {
+    engine::Button& b = kit::MakeButton(parent, name, label, "", accent, {width, 96});
+    engine::RectTransform& rt = *b.GetComponent<engine::RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 1};
+    rt.anchoredPosition = {x, -kPadding};
+    b.onClick.Add(gdrp, [&gdrp, action] { (gdrp.*action)(); });
+  };
+  engine::Transform& main = card("personal-data-question",
+                                 "May we use data about how you play to choose the ads you see? Your answer changes "
+                                 "nothing else in the game.");
+  button(main, "personal-data-yes", "YES", true, kPadding, 200, &PersonalData::UserGDRP::yesBttn);
+  button(main, "personal-data-no", "NO", false, kPadding + 224, 200, &PersonalData::UserGDRP::noBttn);
+  button(main, "personal-data-learn-more", "LEARN MORE", false, kPadding + 448, 216,
+         &PersonalData::UserGDRP::learMoreBttn);
+  engine::Transform& yes = card("personal-data-yes-panel", "Thank you! The ads you see will suit you better.");
+  button(yes, "personal-data-close-yes", "CLOSE", true, kPadding, 200, &PersonalData::UserGDRP::closeGDRP_Panel);
+  engine::Transform& no = card("personal-data-no-panel", "Understood: the ads you see will not use your data.");
+  button(no, "personal-data-close-no", "CLOSE", true, kPadding, 200, &PersonalData::UserGDRP::closeGDRP_Panel);
+  gdrp.MainPanel = &main.gameObject();
+  gdrp.YesPanel = &yes.gameObject();
+  gdrp.NoPanel = &no.gameObject();
+  dim.gameObject().SetActive(true);
+}
+
+/// What the personal-data cell says: the answer once given, else an offer to answer.
+class PersonalDataAnswer : public engine::Component {
+ public:
+  engine::Ref<engine::Text> label;
+  engine::Ref<engine::Button> button;
+
+ protected:
+  void OnEnable() override {
+    const char* key = PersonalData::UserGDRP::kResultKey;
+    const bool answered = platform::DevicePreferences::HasKey(key);
+    if (label) label->SetText(!answered ? "ANSWER" : platform::DevicePreferences::GetInt(key, 0) == 1 ? "YES" : "NO");
+    if (button) button->interactable = !answered;
+  }
+};
+
+void BuildPrivacyCells(engine::Transform& page) {
+  // The ad-consent form of the start, offered again: the choice can always be changed here.
+  engine::Button& adConsent = ButtonCell(page, "ad-consent-change", "AD CONSENT", "CHANGE", "bullhorn");
+  auto& tracking = adConsent.gameObject().AddComponent<PersonalData::LimitAdTracking>();
+  adConsent.onClick.Add(tracking, [&tracking] { tracking.ChangeMind(); });
+
+  engine::Button& personal = ButtonCell(page, "personal-data-ask", "PERSONALISED ADS", "ANSWER", "incognito");
+  auto& answer = personal.gameObject().AddComponent<PersonalDataAnswer>();
+  answer.label = personal.GetComponentInChildren<engine::Text>(true);
+  answer.button = &personal;
+  engine::Transform* screen = &page;
+  while (screen->parent() && screen->gameObject().name() != "SettingsScreen") screen = screen->parent();
+  personal.onClick.Add(answer, [screen] { OpenPersonalDataPanel(*screen); });
+}
+
 void BuildMorePage(engine::Transform& page) {
   engine::Button& support = ButtonCell(page, "mail-support", "SUPPORT", "WRITE TO US", "email");
   auto& mail = support.gameObject().AddComponent<Links::EmailUs>();
@@ -257,6 +330,7 @@ void BuildMorePage(engine::Transform& page) {
   auto& storeButton = store.gameObject().AddComponent<Links::PlatformStoreButton_UI>();
   storeButton.platformStoreImage = store.GetComponentInChildren<engine::Icon>(true);
   store.onClick.Add(storeButton, [&storeButton] { storeButton.OpenPlatformStorePage(); });
+  BuildPrivacyCells(page);
 }
 
 }  // namespace
