@@ -349,9 +349,9 @@ class SavesFaults : public ::testing::Test {
     static Figures f;
     return f;
   }
-  /// Counts the outcome; true when the child finished.
-  static bool Count(const Outcome& o, const std::string& what) {
-    ++figures().variants;
+  /// Counts the outcome (as a variant tried unless it only prepares one); true when the child finished.
+  static bool Count(const Outcome& o, const std::string& what, bool variant = true) {
+    if (variant) ++figures().variants;
     if (o.kind == Outcome::Hung) {
       ++figures().hangs;
       ADD_FAILURE() << what << ": hangs";
@@ -376,7 +376,7 @@ TEST_F(SavesFaults, EveryFileOfASavedFolderDamagedInEveryWayKeepsTheProgress) {
     const fs::path baselineDir = work.path() / "baseline";
     CopyFolder(pristine, baselineDir);
     const Outcome baseline = InChild([&](int out) { Send(out, Start(baselineDir, store)); });
-    ASSERT_TRUE(Count(baseline, "baseline") && Count(clean, "empty folder"));
+    ASSERT_TRUE(Count(baseline, "baseline", false) && Count(clean, "empty folder", false));
     const std::string expected = Line(baseline.output, 0);
     ASSERT_NE(expected.find(std::string("cars=pipit,") + kBoughtCar), std::string::npos) << expected;
 
@@ -542,7 +542,7 @@ TEST_F(SavesFaults, APurchaseKilledAtEveryWriteLandsWholeOrNotAtAll) {
         }
         Send(out, Start(data, store));
       });
-      ASSERT_TRUE(Count(ends, action.name));
+      ASSERT_TRUE(Count(ends, action.name, false));
       const std::string before = Line(ends.output, 0), after = Line(ends.output, 1);
       ASSERT_NE(before, after) << action.name;
       for (int step = 1;; ++step) {
@@ -559,7 +559,7 @@ TEST_F(SavesFaults, APurchaseKilledAtEveryWriteLandsWholeOrNotAtAll) {
           platform::durable::SetStepObserver(nullptr);
           Send(out, "finished");
         });
-        if (!Count(killed, what + " (the kill)")) break;
+        if (!Count(killed, what + " (the kill)", false)) break;
         const Outcome restart = InChild([&](int out) { Send(out, Start(data, store)); });
         if (!Count(restart, what)) continue;
         const std::string read = Line(restart.output, 0);
@@ -576,7 +576,7 @@ TEST_F(SavesFaults, AFirstStartKilledAtEveryWritePaysTheStartingCreditsOnce) {
     testing_support::TempDir work;
     const fs::path data = work.path() / "data";
     const Outcome whole = InChild([&](int out) { Send(out, Start(data, store)); });
-    ASSERT_TRUE(Count(whole, "first start"));
+    ASSERT_TRUE(Count(whole, "first start", false));
     const std::string expected = Line(whole.output, 0);
     for (int step = 1;; ++step) {
       if (!Full() && step > 2 && step % 5 != 0) continue;
@@ -591,7 +591,7 @@ TEST_F(SavesFaults, AFirstStartKilledAtEveryWritePaysTheStartingCreditsOnce) {
         platform::durable::SetStepObserver(nullptr);
         Send(out, "finished");
       });
-      if (!Count(killed, what + " (the kill)")) break;
+      if (!Count(killed, what + " (the kill)", false)) break;
       const Outcome restart = InChild([&](int out) { Send(out, Start(data, store)); });
       if (!Count(restart, what)) continue;
       if (Line(restart.output, 0) != expected) ProgressLost(what, expected, Line(restart.output, 0));
