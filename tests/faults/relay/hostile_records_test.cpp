@@ -34,11 +34,11 @@ TEST_F(OnlineWorld, PeersWhoseRecordsAreNoiseNeitherEndTheRideNorBreakItsCars) {
   engine::net::StartGameArgs args = GameArgsCreator::Create("Mine", "harbour");
   RodeZuzovRideLauncher::Initialize(args);
   ASSERT_TRUE(Pump([] { return RodeZuzovRideManager::IsInitialized(); }));
-  const engine::Vector3 ownAt = cars->driven->gameObject->transform().position();
   std::mt19937 rng(20270102);
   const int peers = faults::FullRun() ? 60 : 2;
   int broken = 0;
   for (int i = 0; i < peers; ++i) {
+    const engine::Vector3 ownAt = cars->driven->gameObject->transform().position();
     PlayerNetworkedState block;
     FillRandomly(block, rng);
     if (i % 3 == 0) block.CurrentCarEntityID = "kestrel";  // a known car, so that its tuning is what is random
@@ -67,6 +67,7 @@ TEST_F(OnlineWorld, PeersWhoseRecordsAreNoiseNeitherEndTheRideNorBreakItsCars) {
     this->peers.pop_back();
     const bool gone = Pump([] { return PlayerManager::allPlayers().size() == 1 && CarsInScene() == 1; });
     const bool rideOn = RodeZuzovRideManager::IsInitialized();
+    // The test's own car idles forward by a few centimetres a visit; a shove would be more.
     const bool ownStill = glm::distance(cars->driven->gameObject->transform().position(), ownAt) < 0.5F;
     if (!built || !home || !gone || !rideOn || !ownStill) {
       ++broken;
