@@ -75,6 +75,7 @@ TEST_F(OnlineWorld, PeersWhoseRecordsAreNoiseNeitherEndTheRideNorBreakItsCars) {
                     << rideOn << ", own car still " << ownStill;
     }
   }
+  std::printf("figure faults.relay.variants %d\n", peers);  // each peer a variant, each checked
   std::printf("figure faults.relay.game_hostile_peers %d\n", peers);
   std::printf("figure faults.relay.game_broken %d\n", broken);
   rides->starts.back().onExit();
