@@ -102,6 +102,7 @@ struct ShaderSource {
 constexpr ShaderSource kSources[] = {
     {"Standard", "standard", true, nullptr},
     {"Glass", "glass", true, nullptr},
+    {"CarPaint", "car_paint", true, nullptr},
     {"Emissive", "emissive", true, nullptr},
     {"Unlit", "unlit", true, nullptr},
     {"Terrain", "terrain", true, nullptr},

@@ -14,7 +14,7 @@ struct PropertyNames {
   std::unordered_map<int, std::string> names;
 };
 
-constexpr std::array kShaders{"Standard", "Glass",           "Emissive",           "Unlit",
+constexpr std::array kShaders{"Standard", "Glass",           "CarPaint",           "Emissive",     "Unlit",
                               "Terrain",  "Particles/Alpha", "Particles/Additive", "ContactShadow"};
 
 }  // namespace

@@ -8,6 +8,9 @@
 ///               _Metallic 0..1, _Power (Fresnel rim exponent), _Multiply (sky reflection strength);
 ///               keyword _EMISSION adds _EmissionColor.
 ///   "Glass"     dark and reflective: _BaseColor (alpha = opacity), _Smoothness, _Multiply.
+///   "CarPaint"  a base coat under a clear coat: _BaseColor, _Smoothness (the coat's gloss), _Power (Fresnel rim
+///               exponent), _Multiply (sky reflection strength; above 1 the paint is metallic, with flake); the
+///               vertex colour darkens it (baked occlusion).
 ///   "Emissive"  lamps: _BaseColor, _EmissionColor (HDR intensity in rgb; the lamp's glow grows with it).
 ///   "Unlit"     _BaseColor times _MainTex, fogged.
 ///   "Terrain"   vertex colours, or with keyword _SPLAT four layers _Layer0.._Layer3 (colours) weighted by

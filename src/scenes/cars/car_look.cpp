@@ -48,6 +48,7 @@ std::shared_ptr<Material> Lamp(const Color& color, const Color& emission) {
 std::vector<std::shared_ptr<Material>> BodyMaterials() {
   std::vector<std::shared_ptr<Material>> m(kBodySlotCount);
   m[kPaint] = Lit({0.9F, 0.9F, 0.9F, 1}, 0.8F, 1, 5);
+  m[kPaint]->SetShader("CarPaint");
   m[kTrim] = Lit({0.045F, 0.045F, 0.05F, 1}, 0.35F, 0.35F, 5);
   // Dark glass that mirrors the sky; opaque, so the cabin needs no inside.
   m[kGlass] = Lit({0.02F, 0.025F, 0.035F, 1}, 0.96F, 1.25F, 2.2F);
