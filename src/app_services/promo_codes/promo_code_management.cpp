@@ -108,8 +108,6 @@ void PromoCodeManagement::ApplyPromoCode(const std::string& promoCode) {
   if (const auto* range =
           RemoteConfiguration::RemoteValueRanges::Instance().Find(kPromoCodesSection, "promoCodes.moneyAmount")) {
     amount = static_cast<std::int32_t>(std::min<double>(amount, range->max));
-  } else {
-    amount = 0;
   }
   const std::string car = entry ? entry->carItemID : std::string{};
   // The used flag and the reward land together: a game cut short never spends a code without paying it.
