@@ -90,7 +90,7 @@ void HarmonicEngine::Generate(std::span<float> out, int sampleRate) {
     const float gate = 0.4F + 0.6F * std::max(pulse, 0.0F);
     const float rasp = kRaspLevel * drive * gate * _roarFilter.Process(_noise.Next());
     const float level = 0.35F + 0.65F * drive;
-    const float mixed = 0.35F * level * ((body + buzz) * unevenness + rasp);
+    const float mixed = 0.45F * level * ((body + buzz) * unevenness + rasp);
     const float sample = Clamp01(volume) * std::tanh(kDrive * mixed);
     for (int c = 0; c < ch; ++c) out[i + static_cast<std::size_t>(c)] = sample;
   }

@@ -32,6 +32,7 @@ void EngineSound::OnDisable() {
 void EngineSound::Update() {
   VehiclePhysics* car = _car.get();
   if (!car || !_engine) return;
+  if (_engine->cylinders() != cylinders) _engine->SetCylinders(cylinders);
   _rpm = car->engineRunning ? car->engineRPM : 0;
   // A gear change or the limiter cuts the fuel, which the note drops with; reversing whines a little higher.
   _engine->rpm = _rpm * (car->direction == -1 ? 1.1F : 1.0F);

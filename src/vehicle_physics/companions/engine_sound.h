@@ -1,6 +1,8 @@
 #pragma once
 /// The engine note of a car: a looping generated sound on the car's engine-sound object that follows the controller's
-/// rpm, throttle and gear changes by itself. The game only switches the object on and off.
+/// rpm, throttle and gear changes by itself. The game only switches the object on and off. It is the loudest sound
+/// of a ride: full within `minDistance`, where the chase camera always is, so the driver hears their own car whole
+/// and other cars fade with distance.
 #include <memory>
 
 #include "engine/scene/component.h"
@@ -13,11 +15,11 @@ class VehiclePhysics;
 
 class EngineSound : public engine::Component {
  public:
-  int cylinders = 4;
-  float volume = 0.6F;       // at full throttle
-  float idleVolume = 0.35F;  // share of `volume` with the throttle shut
-  float minDistance = 3;     // m
-  float maxDistance = 60;    // m
+  int cylinders = 4;         // may change at any time (the car's look sets it after the sound is made)
+  float volume = 1;          // at full throttle
+  float idleVolume = 0.45F;  // share of `volume` with the throttle shut
+  float minDistance = 6;     // m
+  float maxDistance = 120;   // m
 
   float currentRpm() const { return _rpm; }
 
