@@ -6,15 +6,11 @@ namespace CarSounds {
 
 std::shared_ptr<engine::AudioClip> Find(const std::string& name) {
   using engine::SoundRecipes;
-  if (name == "WindLoop") return SoundRecipes::WindLoop();
-  if (name == "TyreSqueal") return SoundRecipes::TyreSqueal();
-  if (name == "GravelLoop") return SoundRecipes::GravelLoop();
-  if (name == "Bump") return SoundRecipes::Bump();
   if (name.rfind("Crash", 0) == 0 && name.size() > 5) {
     const char digit = name[5];
     if (digit >= '0' && digit <= '9') return SoundRecipes::CrashHit(digit - '0');
   }
-  return nullptr;
+  return SoundRecipes::ByName(name);
 }
 
 }  // namespace CarSounds

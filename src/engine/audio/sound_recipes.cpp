@@ -58,6 +58,37 @@ std::vector<float> Loop(float seconds, float crossfadeSeconds, F&& sample) {
   return loop;
 }
 
+/// Sparse random impulses, each dying away: the grit of loose ground.
+class Scatter {
+ public:
+  explicit Scatter(std::uint32_t seed) : _picker(seed) {}
+  /// The level now, where a new impulse starts with chance `density` a sample and each sample keeps `decay` of it.
+  float Next(float density, float decay) {
+    if (_picker.Next() > 1.0F - 2.0F * density) _level = 0.5F + 0.5F * std::fabs(_picker.Next());
+    _level *= decay;
+    return _level;
+  }
+
+ private:
+  Noise _picker;
+  float _level = 0;
+};
+
+/// Two seconds of tyres on loose ground, looped: noise in a band about `centre` Hz, shaped each sample by
+/// `texture()`, over a low roll below `roll` Hz at `rollLevel`.
+template <class Texture>
+std::vector<float> GroundLoop(std::uint32_t seed, float centre, float q, float roll, float rollLevel,
+                              Texture&& texture) {
+  Noise noise(seed);
+  Biquad band;
+  band.SetBandPass(centre, q, kRate);
+  Biquad low;
+  low.SetLowPass(roll, 0.7F, kRate);
+  return Loop(2.0F, 0.2F, [&](float /*t*/) {
+    return texture() * band.Process(noise.Next()) + rollLevel * low.Process(noise.Next());
+  });
+}
+
 /// A dry tick: a short tone and a breath of filtered noise, gone in a few milliseconds.
 std::vector<float> Tick(float seconds, float tone, float decay, std::uint32_t seed) {
   Oscillator osc(Waveform::Sine);
@@ -158,20 +189,28 @@ std::shared_ptr<AudioClip> SoundRecipes::WindLoop() {
 
 std::shared_ptr<AudioClip> SoundRecipes::GravelLoop() {
   return Cached("GravelLoop", [] {
-    Noise noise(51);
-    Noise scatter(52);
-    Biquad crunch;
-    crunch.SetBandPass(2400.0F, 0.9F, kRate);
-    Biquad rumble;
-    rumble.SetLowPass(260.0F, 0.7F, kRate);
-    float impulse = 0;
-    const float fade = 0.2F;
-    return Loop(2.0F, fade, [&](float /*t*/) {
-      // Stones: sparse random impulses, each a tiny decaying crack, over a low roll.
-      if (scatter.Next() > 0.992F) impulse = 0.5F + 0.5F * std::fabs(scatter.Next());
-      impulse *= 0.93F;
-      return 0.9F * crunch.Process(noise.Next() * impulse) + 0.5F * rumble.Process(noise.Next());
-    });
+    // Stones: sparse cracks over a low roll.
+    Scatter stones(52);
+    return GroundLoop(51, 2400.0F, 0.9F, 260.0F, 0.5F, [&] { return 0.9F * stones.Next(0.004F, 0.93F); });
+  });
+}
+
+std::shared_ptr<AudioClip> SoundRecipes::GrassLoop() {
+  return Cached("GrassLoop", [] {
+    // Blades brushing the tread: soft noise that swells and ebbs a few times a second, over a dull roll.
+    Noise rustle(54);
+    Biquad rustleSmooth;
+    rustleSmooth.SetLowPass(9.0F, 0.7F, kRate);
+    return GroundLoop(53, 1400.0F, 0.7F, 160.0F, 0.35F,
+                      [&] { return 0.8F * Clamp01(0.55F + 25.0F * rustleSmooth.Process(rustle.Next())); });
+  });
+}
+
+std::shared_ptr<AudioClip> SoundRecipes::SandLoop() {
+  return Cached("SandLoop", [] {
+    // A steady wash of fine grains with a dense patter on top and a soft body under it.
+    Scatter grains(56);
+    return GroundLoop(55, 3200.0F, 0.8F, 700.0F, 0.45F, [&] { return 0.5F + 0.8F * grains.Next(0.015F, 0.9F); });
   });
 }
 
@@ -237,6 +276,8 @@ std::shared_ptr<AudioClip> SoundRecipes::ByName(std::string_view name) {
   if (name == "TyreSqueal") return TyreSqueal();
   if (name == "WindLoop") return WindLoop();
   if (name == "GravelLoop") return GravelLoop();
+  if (name == "GrassLoop") return GrassLoop();
+  if (name == "SandLoop") return SandLoop();
   if (name == "Bump") return Bump();
   for (int v = 0; v < kCrashVariants; ++v) {
     if (name == "CrashHit" + std::to_string(v)) return CrashHit(v);

@@ -25,6 +25,10 @@ class SoundRecipes {
   static std::shared_ptr<AudioClip> WindLoop();
   /// A looping crunch of tyres on loose stones.
   static std::shared_ptr<AudioClip> GravelLoop();
+  /// A looping swish of tyres through grass.
+  static std::shared_ptr<AudioClip> GrassLoop();
+  /// A looping hiss of tyres ploughing sand.
+  static std::shared_ptr<AudioClip> SandLoop();
   /// A thud of the suspension hitting a bump.
   static std::shared_ptr<AudioClip> Bump();
   /// One of several metal crashes; `variant` picks which (any integer, wrapped).
@@ -32,7 +36,7 @@ class SoundRecipes {
   static constexpr int kCrashVariants = 3;
 
   /// The sound of that name: "UiClick", "SelectorTick", "CashRegister", "TyreSqueal", "WindLoop", "GravelLoop",
-  /// "Bump", "CrashHit0", "CrashHit1", "CrashHit2"; nullptr for any other.
+  /// "GrassLoop", "SandLoop", "Bump", "CrashHit0", "CrashHit1", "CrashHit2"; nullptr for any other.
   static std::shared_ptr<AudioClip> ByName(std::string_view name);
 };
 

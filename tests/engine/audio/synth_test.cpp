@@ -55,6 +55,7 @@ TEST(SynthTest, RecipesNeverClipOneShotsStartAndEndSilentLoopsAreSeamless) {
       {"crash 0", SoundRecipes::CrashHit(0), false}, {"crash 1", SoundRecipes::CrashHit(1), false},
       {"crash 2", SoundRecipes::CrashHit(2), false}, {"squeal", SoundRecipes::TyreSqueal(), true},
       {"wind", SoundRecipes::WindLoop(), true},      {"gravel", SoundRecipes::GravelLoop(), true},
+      {"grass", SoundRecipes::GrassLoop(), true},    {"sand", SoundRecipes::SandLoop(), true},
   };
   for (const Recipe& r : recipes) {
     SCOPED_TRACE(r.name);
