@@ -1,7 +1,11 @@
 #include "engine/scene/component.h"
 
+#include <typeinfo>
+
+#include "engine/core/log.h"
 #include "engine/scene/application.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/single_instance.h"
 
 namespace engine {
 
@@ -25,7 +29,12 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineId Component::StartRoutine(Routine routine) {
   Application& app = Application::Current();
-  if (!_gameObject->activeInHierarchy() || _destroyRequested) return 0;
+  if (!_gameObject->activeInHierarchy() || _destroyRequested) {
+    // The routine would never run: say so, since whatever waited on it (a countdown, a fade) now never happens.
+    Log::Error("{} \"{}\" on \"{}\": {}", kRoutineRefused, instance_detail::ShortTypeName(typeid(*this).name()),
+               _gameObject->name(), _destroyRequested ? "the component is being destroyed" : "its object is inactive");
+    return 0;
+  }
   return app.routines().Start(this, std::move(routine), app.routineClock());
 }
 

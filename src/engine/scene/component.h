@@ -28,8 +28,11 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
   bool destroyed() const { return _destroyRequested; }
 
-  /// Starts a routine owned by this component; it runs at once up to its first wait.
+  /// Starts a routine owned by this component; it runs at once up to its first wait. On an inactive object or a
+  /// component being destroyed the routine is refused: it never runs, the result is 0 and an error beginning with
+  /// kRoutineRefused is logged.
   RoutineId StartRoutine(Routine routine);
+  static constexpr const char* kRoutineRefused = "Routine refused:";
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 

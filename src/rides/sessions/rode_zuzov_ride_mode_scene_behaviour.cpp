@@ -24,6 +24,9 @@ void RodeZuzovRideModeSceneBehaviour::StartSession() {
 }
 
 void RodeZuzovRideModeSceneBehaviour::StartSessionWithTimer(float time) {
+  // The session first: it shows the main panel that holds the timer, and a countdown started on a hidden panel
+  // would never tick.
+  StartSession();
   if (Timers::SimpleTimer_UI* timer = simpleTimerUI.get()) {
     timer->gameObject().SetActive(true);
     engine::Ref<RodeZuzovRideModeSceneBehaviour> self(this);
@@ -31,7 +34,6 @@ void RodeZuzovRideModeSceneBehaviour::StartSessionWithTimer(float time) {
       if (self) self->OnTimerEnded();
     });
   }
-  StartSession();
 }
 
 void RodeZuzovRideModeSceneBehaviour::OnTimerEnded() {

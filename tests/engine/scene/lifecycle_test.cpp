@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/single_instance.h"
@@ -192,6 +193,39 @@ TEST_F(SceneTest, RoutineStopsWithItsObject) {
   w2.StartRoutine(w2.Run(1.0));
   w2.gameObject().SetActive(false);
   EXPECT_EQ(app->routines().Count(), 0U) << "deactivating stops the object's routines";
+}
+
+/// Collects the errors logged while it lives.
+struct LoggedErrors {
+  LoggedErrors() {
+    engine::Log::SetSink(
+        [](engine::LogLevel level, std::string_view line, void* self) {
+          if (level == engine::LogLevel::Error) static_cast<LoggedErrors*>(self)->lines.emplace_back(line);
+        },
+        this);
+  }
+  ~LoggedErrors() { engine::Log::SetSink(nullptr, nullptr); }
+  std::vector<std::string> lines;
+};
+
+TEST_F(SceneTest, ARoutineThatCannotRunIsRefusedWithAnError) {
+  GameObject& panel = engine::CreateGameObject("Panel");
+  auto& w = engine::CreateGameObject("Countdown").AddComponent<Waiter>();
+  w.gameObject().transform().SetParent(&panel.transform());
+  panel.SetActive(false);
+  LoggedErrors errors;
+  EXPECT_EQ(w.StartRoutine(w.Run(1.0)), 0U);
+  EXPECT_TRUE(w.steps.empty()) << "a refused routine does not run at all";
+  ASSERT_EQ(errors.lines.size(), 1U);
+  EXPECT_TRUE(errors.lines[0].starts_with(Component::kRoutineRefused)) << errors.lines[0];
+  EXPECT_NE(errors.lines[0].find("Waiter"), std::string::npos) << "names the component";
+  EXPECT_NE(errors.lines[0].find("Countdown"), std::string::npos) << "and its object";
+
+  panel.SetActive(true);
+  EXPECT_NE(w.StartRoutine(w.Run(1.0)), 0U);
+  engine::Destroy(w);
+  EXPECT_EQ(w.StartRoutine(w.Run(1.0)), 0U) << "nor on a component being destroyed";
+  EXPECT_EQ(errors.lines.size(), 2U);
 }
 
 struct ProcessWide {

@@ -66,6 +66,7 @@ TEST_F(OnlineWorld, TheOnlineRideRunsOnTheDriftScreenWithThePlayersListAdded) {
   // One row a player, the remote nickname as it was typed.
   PumpFor(0.1);
   EXPECT_EQ(RowNames(), (std::vector<std::string>{"<color=red>Ann", "none"}));
+  ASSERT_TRUE(Pump([&] { return controller->simpleTimerUI->TimeLeft() < 90; }, 3)) << "the session's clock runs";
 
   // The connection is lost: the session shuts down under the ride, which can still be finished and left.
   relay.server->Stop();

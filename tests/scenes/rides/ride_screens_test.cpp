@@ -271,6 +271,26 @@ TEST_F(RideScreens, TheTimedDriftScreenEndsByItsTimer) {
   EXPECT_EQ(RideGame::Credits(), before + paid);
 }
 
+/// The drift screen as online play opens it: a fresh screen whose session runs on a timer, started as the ride
+/// connects. Its clock counts down on screen and ends the ride by itself.
+TEST_F(RideScreens, ATimedSessionOnAFreshDriftScreenCountsDownAndEndsByItself) {
+  RideGame& g = Start();
+  ASSERT_TRUE(g.LaunchDrift("harbour"));
+  auto* first = engine::FindObjectOfType<Gameplay::Sessions::RodeZuzovRideModeSceneBehaviour>();
+  Gameplay::RideModes::DriftRideModeLaunchingData data = first->RideModeLaunchingData();
+  engine::Destroy(first->gameObject());
+  g.Seconds(0.1);
+  engine::GameObject& screen = engine::Templates::Instantiate(UIShared::UIResources::Instance().rodeZuzovGameplayUI);
+  auto* ride = screen.GetComponentInChildren<Gameplay::Sessions::RodeZuzovRideModeSceneBehaviour>(true);
+  ASSERT_NE(ride, nullptr);
+  ride->changeTimeScale = false;
+  ride->Initialize(data);
+  ride->StartSessionWithTimer(5);
+  EXPECT_TRUE(Shown("0:05"));
+  EXPECT_TRUE(g.RunUntil([] { return Shown("0:03"); }, 2.5)) << "the clock counts down";
+  EXPECT_TRUE(g.RunUntil([] { return Shown("EARNED CR."); }, 4)) << "and ends the ride";
+}
+
 /// Every steering type and pedal type the settings offer shows its own controls, and the desktop's keys work them.
 TEST_F(RideScreens, EverySteeringAndPedalTypeShowsItsControlsAndTheKeysDriveThem) {
   using Settings::GameSettings;
