@@ -20,6 +20,9 @@ constexpr int kMaxTicksBehind = 5;
 // Connection slots past the limits, so that a client over one hears why instead of getting no answer. One more
 // per address lets the transport take the connection that the relay then turns away.
 constexpr std::size_t kSpareSlots = 16;
+// How long the master client has to despawn a leaver's objects before the relay removes them for everyone: its
+// authority request and despawn take a round trip or two, well inside this.
+constexpr double kLeaverCleanupSeconds = 2.0;
 
 }  // namespace
 
@@ -300,7 +303,9 @@ void RelayServer::LeaveSession(Client& c) {
     if (lobby.members.empty() && lobby.sessions.empty()) _lobbies.erase(lobbyName);
     return;
   }
-  // The leaver's objects stay, still under its authority, until a remaining player takes them over.
+  // The leaver's objects stay, still under its authority, until the master takes them over and despawns them; what
+  // is left of them by the deadline goes all the same.
+  s->leavers.push_back({left, Now() + kLeaverCleanupSeconds});
   SendToSession(*s, PlayerLeft{left, s->members.front().player}, PeerId(-1));
 }
 
@@ -381,6 +386,7 @@ void RelayServer::RunDueTicks() {
   const double now = Now();
   bool sent = false;
   for (auto& [key, s] : _sessions) {
+    RemoveLeaversObjects(*s, now);
     if (now < s->nextTickAt) continue;
     if (now - s->nextTickAt > kMaxTicksBehind * period) {
       // Start the phase afresh; the clients' clocks snap to the next tick they hear.
@@ -403,6 +409,21 @@ void RelayServer::RunDueTicks() {
   if (!sent) return;
   _stats.tickWorkMicros += static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
+}
+
+void RelayServer::RemoveLeaversObjects(Session& s, double now) {
+  while (!s.leavers.empty() && s.leavers.front().removeAt <= now) {
+    const PlayerId left = s.leavers.front().player;
+    s.leavers.erase(s.leavers.begin());
+    for (auto it = s.objects.begin(); it != s.objects.end();) {
+      if (it->second.authority != left && OwnerOfObjectId(it->first) != left) {
+        ++it;
+        continue;
+      }
+      SendToSession(s, ObjectDespawned{it->first}, PeerId(-1));
+      it = s.objects.erase(it);
+    }
+  }
 }
 
 void RelayServer::SendLobbyLists() {

@@ -3,7 +3,8 @@
 /// oldest player), which player holds each object's state authority, and the session clock, and passes spawns,
 /// despawns and state between the players of a session. It trusts nobody: only an object's authority may write or
 /// despawn it, authority passes only from a player who has left, sizes, counts and rates are bounded, and a packet
-/// that does not decode drops its sender and no one else.
+/// that does not decode drops its sender and no one else. Nor does it rely on the master client to clean up: the
+/// objects of a player who left or timed out are the master's to despawn for a short while, then the relay's.
 ///
 /// One thread runs a relay: Run() until Stop(), or Poll() from a loop of one's own.
 #include <fmt/format.h>
@@ -94,6 +95,11 @@ class RelayServer {
     PlayerId player;
     PeerId peer;
   };
+  /// A player who left, whose objects the relay removes itself if they are still there by `removeAt`.
+  struct Leaver {
+    PlayerId player;
+    double removeAt;  // relay seconds
+  };
   struct Session {
     std::string lobby;
     std::string name;
@@ -103,6 +109,7 @@ class RelayServer {
     std::vector<Member> members;  // oldest first: the first is the master client
     PlayerId nextPlayer = 1;
     std::map<ObjectId, RelayObject> objects;
+    std::vector<Leaver> leavers;  // in the order they left
     // Each session keeps its own tick phase, set when it was made, so that the relay's sending is spread over
     // the whole tick period instead of bunching every room into one burst that the last rooms wait behind.
     double startTime = 0;    // relay seconds at session tick 0
@@ -156,6 +163,8 @@ class RelayServer {
   void SendToSession(const Session& s, const M& message, PeerId except);
   engine::net::SessionList ListOf(const Lobby& lobby) const;
 
+  /// Removes, for everyone, what the players who left long enough ago spawned or held.
+  void RemoveLeaversObjects(Session& s, double now);
   void RunDueTicks();
   void SendTick(Session& s);
   void SendLobbyLists();

@@ -37,6 +37,11 @@ class RawClient {
     _transport->Send(_peer, channel, bytes);
     _transport->Flush();
   }
+  /// Leaves at once, as a closed game does: the relay hears it, and nothing more is said.
+  void Leave() {
+    _transport->DropNow(_peer, 0);
+    _transport->Flush();
+  }
   template <class M>
   const M* Last() const {
     for (auto it = received.rbegin(); it != received.rend(); ++it) {

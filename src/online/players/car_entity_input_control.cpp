@@ -21,7 +21,7 @@ Networked_VehicleInputData CarEntityInputControl::VehicleInputData() const {
   Networked_VehicleInputData received;
   // A record of another size or with numbers no car can take is no news: the last good one stands.
   if (object && object->ReadStateRecord(received) && received.IsFinite()) _lastGoodReceived = received;
-  return _lastGoodReceived;
+  return _lastGoodReceived.value_or(Networked_VehicleInputData::Defaults());
 }
 
 void CarEntityInputControl::FixedUpdateNetwork() {
@@ -46,9 +46,11 @@ void CarEntityInputControl::FixedUpdateNetwork() {
 
 void CarEntityInputControl::FixedUpdate() {
   if (!_isInitialized || !IsSpawned() || HasStateAuthority() || !_vehiclePhysics) return;
-  // Until the owner's first state has arrived there is no pose to follow (the defaults sit at the origin).
-  if (Object()->State().empty()) return;
-  Follow(VehicleInputData(), engine::Time::fixedDeltaTime());
+  const Networked_VehicleInputData rec = VehicleInputData();
+  // Until the owner's first usable state has arrived there is no pose to follow (the defaults sit at the origin):
+  // the copy stays where it was spawned.
+  if (!_lastGoodReceived) return;
+  Follow(rec, engine::Time::fixedDeltaTime());
 }
 
 void CarEntityInputControl::Follow(const Networked_VehicleInputData& rec, float dt) {

@@ -6,6 +6,8 @@
 /// Near the published pose (under 15 m) the copy blends toward it over the interval between records, reaching it
 /// when the time since the record arrived equals that interval; farther away it closes min(25 dt, 1) of the gap per
 /// step whatever the interval.
+#include <optional>
+
 #include "online/network/network_behaviour.h"
 #include "online/records/networked_records.h"
 #include "vehicle_physics/vehicle_physics.h"
@@ -32,7 +34,7 @@ class CarEntityInputControl : public NetworkBehaviour {
 
  private:
   Networked_VehicleInputData _published = Networked_VehicleInputData::Defaults();
-  mutable Networked_VehicleInputData _lastGoodReceived = Networked_VehicleInputData::Defaults();
+  mutable std::optional<Networked_VehicleInputData> _lastGoodReceived;  // none until a usable record arrives
   engine::Ref<VehiclePhysics> _vehiclePhysics;
   bool _isInitialized = false;
   float _updateTimeCopy = 0;   // s, updateTime of the newest record seen here

@@ -113,10 +113,16 @@ void Player::ResolveCarEntityInstance() {
   }
 
   engine::Log::Info("Resolve remote player");
+  if (AnotherPlayerOfTheSameOwner()) {
+    // A peer has one car in a session: further player objects of its own build nothing and show no row.
+    engine::Log::Warning("Player {} spawned another player object; it gets no car", _playerID);
+    return;
+  }
   const Car::Management::CarEntity& car =
       Car::Management::CarEntitiesHolder::Instance().GetCarEntity(_state.CurrentCarEntityID.ToString());
   const Car::Management::SavableCarTuningDataset dataset =
       CarEntityDataConvertor::ConvertToLocal(_state.CarTuningDataset, car.replaceableCarPhysicsConfig);
+  _hasCar = true;
   engine::Ref<Player> self = this;
   cars.CreateInstanceWithLayering(car, dataset, spawn.position, spawn.Rotation(), kSettlingLayer, kCarLayer,
                                   [self](const OnlineCar& copy) {
@@ -127,6 +133,16 @@ void Player::ResolveCarEntityInstance() {
                                       engine::Destroy(*copy.gameObject);
                                     }
                                   });
+}
+
+bool Player::AnotherPlayerOfTheSameOwner() const {
+  for (const Player* other : engine::FindObjectsOfType<Player>(true)) {
+    if (other != this && other->_hasCar && !other->_despawnedHere && other->IsSpawned() &&
+        other->_playerID == _playerID) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void Player::OnRemoteCarReady(const OnlineCar& car) {

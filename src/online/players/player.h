@@ -58,12 +58,15 @@ class Player : public NetworkBehaviour {
   void Publish();
   void OnRemoteCarReady(const OnlineCar& car);
   engine::Routine DespawnWhenAuthorityHeld();
+  /// Whether another live player object of this one's owner carries the owner's car already.
+  bool AnotherPlayerOfTheSameOwner() const;
 
   engine::Ref<NetworkedObject> m_rootNetworkedObject;
   PlayerNetworkedState _state{};
   std::int32_t _playerID = 0;
   bool _despawnedHere = false;  // the object went before the remote copy was ready
   bool _despawnRequested = false;
+  bool _hasCar = false;  // a remote player whose car copy was asked for: the one car of its owner here
 };
 
 }  // namespace Multiplayer

@@ -126,14 +126,12 @@ void RodeZuzovNetworkLifecycle::OnConnectedToServer(engine::net::NetworkRunner& 
 
 void RodeZuzovNetworkLifecycle::OnPlayerLeft(engine::net::NetworkRunner&, engine::net::PlayerRef player) {
   engine::Log::Info("Player left:{} ID", player.playerId);
-  Player* found = PlayerManager::Get(player);
-  if (!found) {
-    // A player whose car copy is still being built is not registered yet; its object must go all the same.
-    for (Player* spawned : engine::FindObjectsOfType<Player>(true)) {
-      if (spawned->IsSpawned() && spawned->playerID() == player.playerId) found = spawned;
-    }
+  if (Player* found = PlayerManager::Get(player)) found->TriggerDespawn();
+  // A player whose car copy is still being built is not registered yet, and a peer may have spawned more player
+  // objects than its one: every object of the leaver goes.
+  for (Player* spawned : engine::FindObjectsOfType<Player>(true)) {
+    if (spawned->IsSpawned() && spawned->playerID() == player.playerId) spawned->TriggerDespawn();
   }
-  if (found) found->TriggerDespawn();
 }
 
 void RodeZuzovNetworkLifecycle::OnShutdown(engine::net::NetworkRunner&, engine::net::ShutdownReason) {
