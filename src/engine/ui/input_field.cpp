@@ -14,6 +14,10 @@ void InputField::SetText(const std::string& text) {
   std::erase_if(cps, [](char32_t c) { return c < 0x20 || c == 0x7F; });
   if (maxLength > 0 && static_cast<int>(cps.size()) > maxLength) cps.resize(static_cast<std::size_t>(maxLength));
   std::string clean = EncodeUtf8(cps);
+  while (maxBytes > 0 && static_cast<int>(clean.size()) > maxBytes) {
+    cps.pop_back();
+    clean = EncodeUtf8(cps);
+  }
   if (clean == _text) return;
   _text = std::move(clean);
   onValueChanged.Raise(_text);

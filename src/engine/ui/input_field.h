@@ -1,7 +1,8 @@
 #pragma once
 /// A one-line text box. A tap gives it the keyboard; typed text goes in at the caret (shown blinking at the end),
-/// up to `maxLength` characters; Backspace removes the last one; Return, Escape or a tap elsewhere ends the edit
-/// and raises `onEndEdit`. What is typed is shown as plain text, never read for tags.
+/// up to `maxLength` characters and `maxBytes` bytes, whole characters only; Backspace removes the last one; Return,
+/// Escape or a tap elsewhere ends the edit and raises `onEndEdit`. What is typed is shown as plain text, never read for
+/// tags.
 #include <string>
 
 #include "engine/ui/image.h"
@@ -14,6 +15,7 @@ class InputField : public Selectable {
  public:
   InputField() { pressedScale = 1; }
   int maxLength = 0;  // characters; 0 for no limit
+  int maxBytes = 0;   // of the text in UTF-8, for a text that travels in a bounded field; 0 for no limit
   Ref<Text> textComponent;
   Ref<Text> placeholder;  // shown while empty
   Ref<Image> caret;
@@ -21,7 +23,7 @@ class InputField : public Selectable {
   Event<const std::string&> onEndEdit;
 
   const std::string& text() const { return _text; }
-  /// Replaces the text (cut to maxLength); raises onValueChanged when it changes.
+  /// Replaces the text (cut to maxLength and maxBytes); raises onValueChanged when it changes.
   void SetText(const std::string& text);
   bool isFocused() const;
   std::string label() const override { return _text; }

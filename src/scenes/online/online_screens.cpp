@@ -1,6 +1,7 @@
 #include "scenes/online/online_screens.h"
 
 #include "app_services/ui_shared/ui_resources.h"
+#include "engine/net/protocol.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas_group.h"
@@ -122,8 +123,9 @@ engine::GameObject& BuildRoomCreation(engine::Transform& screen, AvailableGameSe
   Label(panel.transform(), "room-location-caption", "LOCATION", theme.fontSmall, {0, 34}).color = theme.textDim;
   engine::Selector& location = kit::MakeSelector(panel.transform(), "room-location", {}, {0, 104});
   Label(panel.transform(), "room-name-caption", "ROOM NAME", theme.fontSmall, {0, 34}).color = theme.textDim;
-  // Room names travel as a session property of at most 64 bytes.
+  // Room names travel as a session property of at most 64 bytes: twenty letters, fewer of the wider characters.
   engine::InputField& name = kit::MakeInputField(panel.transform(), "room-name", "ROOM NAME", 20, {0, 104});
+  name.maxBytes = static_cast<int>(engine::net::kMaxPropertyValueBytes);
 
   engine::RectTransform& buttons = kit::MakeElement(panel.transform(), "room-creation-buttons", {0, 104});
   auto& row = buttons.gameObject().AddComponent<engine::HorizontalLayout>();

@@ -104,6 +104,18 @@ TEST_F(WidgetsTest, InputFieldTypesUpToItsLimitAndEndsEditing) {
   EXPECT_EQ(ended.size(), 2U);
   field.SetText("a\nb\tc");
   EXPECT_EQ(field.text(), "abc");
+
+  // A byte limit as well keeps whole characters: ten of four bytes fill 40 of 42, and the next one does not fit.
+  field.maxLength = 20;
+  field.maxBytes = 42;
+  std::string emoji;
+  for (int i = 0; i < 20; ++i) emoji += "\U0001F697";
+  field.SetText(emoji);
+  EXPECT_EQ(field.text().size(), 40U);
+  field.InsertText("ab");
+  EXPECT_EQ(field.text().size(), 42U);
+  field.InsertText("é");
+  EXPECT_EQ(field.text().size(), 42U) << "two more bytes do not fit";
 }
 
 TEST_F(WidgetsTest, ToggleAndSwitchFlipOnTap) {
