@@ -11,6 +11,7 @@
 #include "engine/core/text_format.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/application.h"
+#include "engine/scene/component.h"
 #include "engine/ui/ui_system.h"
 #include "platform/links/links.h"
 #include "play/game_state.h"
@@ -39,9 +40,21 @@ Player::Player(Scenes::Game& game, bool realtime) : _game(game), _realtime(realt
                                       return true;
                                     },
                                     nullptr, nullptr});
+  engine::Log::SetSink([](engine::LogLevel level, std::string_view line,
+                          void* self) { static_cast<Player*>(self)->NoteLogLine(level, line); },
+                       this);
 }
 
-Player::~Player() { Record(""); }
+void Player::NoteLogLine(engine::LogLevel level, std::string_view line) {
+  if (level != engine::LogLevel::Error || !line.starts_with(engine::Component::kRoutineRefused)) return;
+  const std::lock_guard lock(_refusedMutex);
+  _refusedRoutines.emplace_back(line);
+}
+
+Player::~Player() {
+  Record("");
+  engine::Log::SetSink(nullptr, nullptr);
+}
 
 std::string Player::Record(const std::string& path) {
   engine::AudioModule* audio = engine::AudioModule::Current();
@@ -93,6 +106,14 @@ void Player::Finger(std::int64_t id, engine::PointerPhase phase, engine::Vector2
 }
 
 std::string Player::Run(const Command& c) {
+  std::string answer = Play(c);
+  const std::lock_guard lock(_refusedMutex);
+  if (!_refusedRoutines.empty() && answer.rfind("error:", 0) != 0) answer = "error: " + _refusedRoutines.front();
+  _refusedRoutines.clear();
+  return answer;
+}
+
+std::string Player::Play(const Command& c) {
   using V = Command::Verb;
   std::string why;
   switch (c.verb) {

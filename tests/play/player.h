@@ -4,10 +4,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "play/command.h"
 #include "play/wav_file.h"
 #include "scenes/game/game.h"
@@ -18,14 +21,19 @@ class Player {
  public:
   Player(Scenes::Game& game, bool realtime);
   ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
 
-  /// Runs one command and returns its answer line.
+  /// Runs one command and returns its answer line; a routine that the engine refused meanwhile makes it an error.
   std::string Run(const Command& command);
+  /// Runs one frame while no command is waiting: in real time the game goes on between commands.
+  void Idle() { Frame(); }
 
   /// What `dump` adds beyond the screen (credits, cars): filled in by whoever knows the game's state.
   using DumpExtension = std::function<void(std::string& json)>;
 
  private:
+  std::string Play(const Command& command);
   void Frame();
   void RunFor(double seconds);
   /// The control or text a target names, if it is on screen now; `why` says what is wrong otherwise.
@@ -38,6 +46,11 @@ class Player {
   void Slide(std::int64_t finger, engine::Vector2 from, engine::Vector2 delta);
   /// `record FILE` starts writing what the game sounds like from now on; an empty file stops it.
   std::string Record(const std::string& path);
+
+  /// Routines the engine refused since the last command: what waited on them never happens, so the command fails.
+  void NoteLogLine(engine::LogLevel level, std::string_view line);
+  std::mutex _refusedMutex;
+  std::vector<std::string> _refusedRoutines;
 
   Scenes::Game& _game;
   bool _realtime;

@@ -73,7 +73,13 @@ ParseResult ParseCommandLine(int argc, char** argv, const std::string& programNa
   cli.add_option("--set", o.assignments, "KEY=VALUE configuration, may repeat");
   if (withPlayerOptions) {
     cli.add_option("script", o.script, "command file, or - for standard input")->required();
-    cli.add_flag("--realtime", o.realtime, "run the clock in real time instead of 60 simulated frames a second");
+    cli.add_flag("--realtime", o.realtime,
+                 "run the clock in real time, and keep the frames going while waiting for the next command on "
+                 "standard input");
+    cli.footer(
+        "Frames run only inside a command (wait, until, tap...), on a clock simulated at 60 frames a second. With "
+        "--realtime the clock is real and, reading -, the game goes on between commands as it does on screen: "
+        "needed for online play, where a copy that stops between commands drops out of the session.");
   }
   try {
     cli.parse(argc, argv);

@@ -15,7 +15,6 @@ import heapq
 import random
 import json
 import os
-import shutil
 import socket
 import subprocess
 import sys
@@ -24,77 +23,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import loopback_http  # noqa: E402
-
-
-class Game:
-    def __init__(self, player, work, name, relay, options=()):
-        self.name = name
-        data = os.path.join(work, name)
-        shutil.rmtree(data, ignore_errors=True)
-        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null",
-                   LP_NUM_THREADS="2")
-        self.log = open(os.path.join(work, name + ".log"), "w")
-        self.proc = subprocess.Popen([player, "--data-dir", data, "--size", "640x360", "--realtime",
-                                      "--set", f"relay={relay}", *options, "-"],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True,
-                                     bufsize=1)
-        # The game runs frames only while it plays a command: between the script's own commands it waits in
-        # short steps, so that it keeps up with the session like a game on screen.
-        self._lock = threading.Lock()
-        self._running = True
-        self._pump = threading.Thread(target=self._keep_running, daemon=True)
-        self._pump.start()
-
-    def _keep_running(self):
-        while self._running:
-            with self._lock:
-                if not self._running or self.proc.poll() is not None:
-                    return
-                try:
-                    self._exchange("wait 0.1")
-                except RuntimeError:
-                    return
-            time.sleep(0.001)
-
-    def send(self, command):
-        with self._lock:
-            return self._exchange(command)
-
-    def _exchange(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        while True:
-            line = self.proc.stdout.readline()
-            if not line:
-                raise RuntimeError(f"{self.name}: the game ended during '{command}'")
-            line = line.strip()
-            if line == "ok" or line.startswith("{"):
-                return line
-            if line.startswith("error"):
-                raise RuntimeError(f"{self.name}: '{command}' gave {line}")
-
-    def dump(self):
-        return json.loads(self.send("dump"))
-
-    def poll(self, what, predicate, seconds=90):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            state = self.dump()
-            if predicate(state):
-                return state
-            time.sleep(0.5)
-        raise RuntimeError(f"{self.name}: {what} within {seconds} s; last state {json.dumps(self.dump())[:1500]}")
-
-    def kill(self):
-        self._running = False
-        self.proc.kill()
-        self.proc.wait()
-
-
-def start_game(game, nickname):
-    for command in ["until age 90", "tap age", "type 25", "tap nickname", f"type {nickname}", "tap consent",
-                    "tap confirm", "until ad-consent-yes 60", "tap ad-consent-yes", "until online 120"]:
-        game.send(command)
+from online_play import Game, controls, free_port, open_browser, print_logs, start_game  # noqa: E402
 
 
 def serve_balance(content):
@@ -146,21 +75,6 @@ def dress(game):
     game.send("until online 10")
     state = game.dump()
     assert [c["id"] for c in state["cars"]] == [CAR_IDS[car]], f"{game.name} shows {state['cars']} in the garage"
-
-
-def open_browser(game):
-    # The ad gate may lock the button behind a video first.
-    state = game.dump()
-    if any(c["name"] == "get-access" for c in state["controls"]):
-        game.send("tap get-access")
-        game.send("wait 7")
-        game.send("until online 30")
-    game.send("tap online")
-    game.send("until new-room 60")
-
-
-def controls(state):
-    return {c["name"] for c in state["controls"]}
 
 
 def in_room(cars_seen):
@@ -232,12 +146,6 @@ class LossyProxy:
                     self.lock.wait(0.005)
                 _, _, sock, data, to = heapq.heappop(self.queue)
             sock.sendto(data, to)
-
-
-def free_port():
-    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 def main():
@@ -361,11 +269,7 @@ def main():
         return 0
     except (RuntimeError, AssertionError) as e:
         print(f"three players: {e}")
-        for name in ("alpha", "bravo", "charlie", "delta", "relay"):
-            path = os.path.join(work, name + ".log")
-            if os.path.exists(path):
-                with open(path) as f:
-                    print(f"--- {name}\n" + f.read()[-2500:])
+        print_logs(work, ("alpha", "bravo", "charlie", "delta", "relay"))
         return 1
     finally:
         for g in games:
