@@ -24,8 +24,7 @@ void RodeZuzovRideModeSceneBehaviour::StartSession() {
 }
 
 void RodeZuzovRideModeSceneBehaviour::StartSessionWithTimer(float time) {
-  // The session first: it shows the main panel that holds the timer, and a countdown started on a hidden panel
-  // would never tick.
+  // The session first: it shows the screen's panels, and a countdown started on a hidden one would never tick.
   StartSession();
   if (Timers::SimpleTimer_UI* timer = simpleTimerUI.get()) {
     timer->gameObject().SetActive(true);

@@ -31,6 +31,9 @@ using engine::Vector2;
 constexpr float kEdge = 40;  // reference px from the screen's edges to the top bar
 constexpr int kRideScreenSortOrder = 20;
 constexpr float kTopRightWidth = 420;
+constexpr float kTotalPanelHeight = 130;
+constexpr float kCreditsPanelHeight = 96;
+constexpr float kTimerHeight = 96;
 /// Seconds the curtain stays closed (the car's settling second, and a little more), then how long it takes to lift.
 constexpr float kCurtainSeconds = 1.1F;
 constexpr float kCurtainFadeSeconds = 0.35F;
@@ -281,7 +284,7 @@ void BuildDriftPoints(RectTransform& main, Gameplay::Scoring::DriftPointsCollect
 
   // The banked total, top right.
   RectTransform& column = TopRightColumn(main);
-  engine::Image& totalPanel = kit::MakePanel(column.transform(), "total-panel", {kTopRightWidth, 130});
+  engine::Image& totalPanel = kit::MakePanel(column.transform(), "total-panel", {kTopRightWidth, kTotalPanelHeight});
   totalPanel.raycastTarget = false;
   engine::Text& caption = Label(totalPanel.transform(), "total-caption", "TOTAL", theme.fontSmall, {200, 36}, false);
   caption.color = theme.textDim;
@@ -306,7 +309,7 @@ void BuildDriftPoints(RectTransform& main, Gameplay::Scoring::DriftPointsCollect
 void BuildDriftCredits(RectTransform& main, Gameplay::Scoring::DriftPtsMoneyEquivalentProcessor& money) {
   const engine::Theme& theme = engine::Theme::Get();
   RectTransform& column = TopRightColumn(main);
-  engine::Image& panel = kit::MakePanel(column.transform(), "credits-panel", {kTopRightWidth, 96});
+  engine::Image& panel = kit::MakePanel(column.transform(), "credits-panel", {kTopRightWidth, kCreditsPanelHeight});
   panel.raycastTarget = false;
   engine::Icon& coin = kit::MakeIcon(panel.transform(), "credits-icon", "coin", 48);
   coin.color = theme.accent;
@@ -345,11 +348,15 @@ void BuildRacePoints(RectTransform& main, Gameplay::Scoring::RacePointsCalculati
 
 Timers::SimpleTimer_UI& BuildTimer(RectTransform& main, TimerPlace place) {
   const engine::Theme& theme = engine::Theme::Get();
-  const Vector2 size{place == TimerPlace::TopRight ? kTopRightWidth : 280, 96};
+  const Vector2 size{place == TimerPlace::TopCentre ? 280 : kTopRightWidth, kTimerHeight};
   engine::Image& panel = place == TimerPlace::TopRight ? kit::MakePanel(TopRightColumn(main).transform(), "timer", size)
                                                        : kit::MakePanel(main.transform(), "timer", size);
   panel.raycastTarget = false;
   if (place == TimerPlace::TopCentre) Place(panel.rectTransform(), {0.5F, 0}, {0, kEdge});
+  if (place == TimerPlace::UnderDriftColumn) {
+    const float spacing = theme.Space(2);
+    Place(panel.rectTransform(), {1, 0}, {-kEdge, kEdge + kTotalPanelHeight + spacing + kCreditsPanelHeight + spacing});
+  }
   engine::Image& fill = Ring(panel.transform(), "timer-ring", 60, 8);
   Place(*fill.transform().parent()->gameObject().GetComponent<RectTransform>(), {0, 0.5F}, {22, 0});
   engine::Text& time = Label(panel.transform(), "timer-text", "0:00", theme.fontTitle * 0.9F, {size.x - 110, 70}, true,
@@ -359,6 +366,14 @@ Timers::SimpleTimer_UI& BuildTimer(RectTransform& main, TimerPlace place) {
   timer.timerText = &time;
   timer.fillAmountTimeIndicator = &fill;
   return timer;
+}
+
+RectTransform& BuildSessionClockLayer(RideFrame& frame) {
+  RectTransform& clock = kit::MakeElement(frame.root->transform(), "session-clock", {0, 0});
+  clock.Stretch();
+  // Over the main panel, under the pause and results panels.
+  clock.transform().SetSiblingIndex(frame.main->transform().GetSiblingIndex() + 1);
+  return clock;
 }
 
 void BuildBehaviourSwitch(RectTransform& main) {

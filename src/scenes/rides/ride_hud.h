@@ -41,8 +41,13 @@ void BuildDriftCredits(engine::RectTransform& main, Gameplay::Scoring::DriftPtsM
 /// The racing points, their multiplier and its progress at the top centre.
 void BuildRacePoints(engine::RectTransform& main, Gameplay::Scoring::RacePointsCalculation& scorer);
 
-enum class TimerPlace { TopCentre, TopRight };
+/// At the top centre, at the foot of the top-right column, or on a layer of its own where the drift screen's
+/// total and credits leave room for it.
+enum class TimerPlace { TopCentre, TopRight, UnderDriftColumn };
 Timers::SimpleTimer_UI& BuildTimer(engine::RectTransform& main, TimerPlace place);
+
+/// A layer over the main panel for a session clock that must keep going while the pause hides that panel.
+engine::RectTransform& BuildSessionClockLayer(RideFrame& frame);
 
 /// The test drive's DRIFT / RACING switch at the top right.
 void BuildBehaviourSwitch(engine::RectTransform& main);

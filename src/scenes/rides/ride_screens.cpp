@@ -42,9 +42,10 @@ Controller& AddController(RideFrame& frame) {
   return controller;
 }
 
-/// The pause button and the pause panel: resume, restart, finish where the player ends the ride, the garage.
+/// The pause button and the pause panel: resume, restart, finish where the player ends the ride, the garage. A
+/// session clock kept outside the main panel runs on under the pause; a finish puts it away with that panel.
 template <class Controller>
-void WirePause(RideFrame& frame, Controller& controller, bool withFinish) {
+void WirePause(RideFrame& frame, Controller& controller, bool withFinish, engine::GameObject* clock = nullptr) {
   PausePanel pause = BuildPausePanel(*frame.overlay);
   controller.pausePanel = pause.modal.root;
   engine::GameObject* panel = pause.modal.root;
@@ -69,8 +70,10 @@ void WirePause(RideFrame& frame, Controller& controller, bool withFinish) {
     c->RestartSession();
   });
   if (withFinish) {
-    AddPanelButton(*pause.buttons, "finish", "FINISH", "flag-checkered", false,
-                   [c] { c->SessionSuccessfulFinished(); });
+    AddPanelButton(*pause.buttons, "finish", "FINISH", "flag-checkered", false, [c, clock] {
+      c->SessionSuccessfulFinished();
+      if (clock) clock->SetActive(false);
+    });
   }
   for (const PausePanelExtension& extend : engine::Globals::Get<PausePanelExtensions>().all) {
     extend(*frame.root, *pause.buttons);
@@ -78,16 +81,18 @@ void WirePause(RideFrame& frame, Controller& controller, bool withFinish) {
   AddPanelButton(*pause.buttons, "to-garage", "GARAGE", "home-variant", false, [c] { c->ForceEndSession(); });
 }
 
-/// The session buttons under a results panel: restart (the results go), and the garage.
+/// The session buttons under a results panel: restart (the results go, a session clock comes back), and the garage.
 template <class Controller>
-ResultButtons WireResultButtons(ModalPanel& results, Controller& controller, const std::string& restartLabel) {
+ResultButtons WireResultButtons(ModalPanel& results, Controller& controller, const std::string& restartLabel,
+                                engine::GameObject* clock = nullptr) {
   controller.endSessionPanel = results.root;
   Controller* c = &controller;
   engine::GameObject* panel = results.root;
   return AddResultButtons(
       *results.column, restartLabel,
-      [c, panel] {
+      [c, panel, clock] {
         panel->SetActive(false);
+        if (clock) clock->SetActive(true);
         c->RestartSession();
       },
       [c] { c->ForceEndSession(); });
@@ -117,15 +122,19 @@ void BuildDriftScreen(engine::GameObject& root) {
   BuildTextDashboard(*frame.main);
   BuildDriftPoints(*frame.main, scorer);
   BuildDriftCredits(*frame.main, money);
-  Timers::SimpleTimer_UI& timer = BuildTimer(*frame.main, TimerPlace::TopRight);
+  // An online session's clock must not stop while its player is paused: it stays out of the main panel, which the
+  // pause hides.
+  engine::RectTransform& clockLayer = BuildSessionClockLayer(frame);
+  engine::GameObject& clock = clockLayer.gameObject();
+  Timers::SimpleTimer_UI& timer = BuildTimer(clockLayer, TimerPlace::UnderDriftColumn);
   timer.gameObject().SetActive(false);
   c.simpleTimerUI = &timer;
-  WirePause(frame, c, true);
+  WirePause(frame, c, true, &clock);
 
   InRideUI::RodeZuzovRideResultsPanel* results = nullptr;
   ModalPanel end = BuildDriftResults(*frame.overlay, results);
   c.endSessionInfo = engine::Ref<IRodeZuzovRideResultsPanel>(results, *results);
-  results->sessionBehavioursButtons = WireResultButtons(end, c, "RESTART").sessionButtons;
+  results->sessionBehavioursButtons = WireResultButtons(end, c, "RESTART", &clock).sessionButtons;
 
   auto& offer = root.AddComponent<InRideUI::IncreaseMultiplierForAd>();
   offer.rideModeSceneBehaviour = &c;

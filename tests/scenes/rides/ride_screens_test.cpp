@@ -10,6 +10,7 @@
 
 #include "app_services/remote_config/balance_settings.h"
 #include "app_services/settings/game_settings.h"
+#include "app_services/timers/simple_timer_ui.h"
 #include "app_services/ui_shared/ui_resources.h"
 #include "engine/host/host.h"
 #include "engine/physics/rigidbody.h"
@@ -271,24 +272,68 @@ TEST_F(RideScreens, TheTimedDriftScreenEndsByItsTimer) {
   EXPECT_EQ(RideGame::Credits(), before + paid);
 }
 
-/// The drift screen as online play opens it: a fresh screen whose session runs on a timer, started as the ride
-/// connects. Its clock counts down on screen and ends the ride by itself.
-TEST_F(RideScreens, ATimedSessionOnAFreshDriftScreenCountsDownAndEndsByItself) {
-  RideGame& g = Start();
-  ASSERT_TRUE(g.LaunchDrift("harbour"));
+/// The drift screen as online play opens it, in place of the single-player one of a harbour ride: a fresh screen
+/// that keeps the time scale, its session started on a timer of `seconds` as the ride connects.
+Gameplay::Sessions::RodeZuzovRideModeSceneBehaviour* StartOnlineDriftScreen(RideGame& g, float seconds) {
+  if (!g.LaunchDrift("harbour")) return nullptr;
   auto* first = engine::FindObjectOfType<Gameplay::Sessions::RodeZuzovRideModeSceneBehaviour>();
   Gameplay::RideModes::DriftRideModeLaunchingData data = first->RideModeLaunchingData();
   engine::Destroy(first->gameObject());
   g.Seconds(0.1);
   engine::GameObject& screen = engine::Templates::Instantiate(UIShared::UIResources::Instance().rodeZuzovGameplayUI);
   auto* ride = screen.GetComponentInChildren<Gameplay::Sessions::RodeZuzovRideModeSceneBehaviour>(true);
-  ASSERT_NE(ride, nullptr);
+  if (!ride) return nullptr;
   ride->changeTimeScale = false;
+  ride->purposeIncreaseMaxMultiplierForAd = false;
   ride->Initialize(data);
-  ride->StartSessionWithTimer(5);
+  ride->StartSessionWithTimer(seconds);
+  return ride;
+}
+
+/// Its clock counts down on screen and ends the ride by itself.
+TEST_F(RideScreens, ATimedSessionOnAFreshDriftScreenCountsDownAndEndsByItself) {
+  RideGame& g = Start();
+  ASSERT_NE(StartOnlineDriftScreen(g, 5), nullptr);
   EXPECT_TRUE(Shown("0:05"));
   EXPECT_TRUE(g.RunUntil([] { return Shown("0:03"); }, 2.5)) << "the clock counts down";
   EXPECT_TRUE(g.RunUntil([] { return Shown("EARNED CR."); }, 4)) << "and ends the ride";
+}
+
+/// An online session is not held by its player's pause: the clock goes on behind the pause panel and reads on
+/// resume what it would have read without the pause. A finish from the pause panel puts it away until a restart.
+TEST_F(RideScreens, PausingATimedSessionOnTheDriftScreenDoesNotHoldItsClock) {
+  RideGame& g = Start();
+  auto* ride = StartOnlineDriftScreen(g, 20);
+  ASSERT_NE(ride, nullptr);
+  const Timers::SimpleTimer_UI& clock = *ride->simpleTimerUI;
+  g.Seconds(1.5);
+  ASSERT_EQ(clock.TimeLeft(), 19);
+  g.MaybeShoot("online-drift");
+
+  Ok("tap pause");
+  ASSERT_TRUE(Shown("PAUSED"));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "online play keeps the time scale";
+  g.Seconds(3);
+  EXPECT_EQ(clock.TimeLeft(), 16) << "the clock runs on under the pause";
+  EXPECT_TRUE(Shown("0:16")) << "and shows it";
+  g.MaybeShoot("online-drift-paused");
+  Ok("tap resume");
+  EXPECT_FALSE(Shown("PAUSED"));
+  EXPECT_EQ(clock.TimeLeft(), 16);
+  g.Seconds(1);
+  EXPECT_EQ(clock.TimeLeft(), 15) << "20 s less the 5.5 s played, pause and all";
+  EXPECT_TRUE(Shown("0:15"));
+
+  Ok("tap pause");
+  Ok("tap finish");
+  ASSERT_TRUE(Shown("EARNED CR."));
+  g.Seconds(2);
+  EXPECT_EQ(clock.TimeLeft(), 15) << "a finished ride's clock does not run out over its results";
+  EXPECT_FALSE(Shown("0:15"));
+  Ok("tap restart");
+  EXPECT_TRUE(Shown("0:15")) << "a restart brings the clock back";
+  g.Seconds(1.2);
+  EXPECT_EQ(clock.TimeLeft(), 14) << "and it goes on";
 }
 
 /// Every steering type and pedal type the settings offer shows its own controls, and the desktop's keys work them.
