@@ -56,10 +56,10 @@ std::string RemoteValueRanges::Refusal(const std::string& section, const std::st
     }
   } else if (value.is_number()) {
     const ValueRange* range = Find(section, member);
-    if (!range) return engine::PrintableText(member) + " has no sane range";
+    if (!range) return engine::PrintableText(member, 80) + " has no sane range";
     const double v = value.get<double>();
     if (v < range->min || v > range->max) {
-      return engine::PrintableText(member) + " = " + engine::PrintableText(value.dump()) + " lies outside " +
+      return engine::PrintableText(member, 80) + " = " + engine::PrintableText(value.dump(), 80) + " lies outside " +
              engine::FormatNumber(range->min, "") + " to " + engine::FormatNumber(range->max, "");
     }
   }

@@ -15,7 +15,7 @@ std::string ValueText(const std::string& key, const nlohmann::json& v) {
   if (v.is_number_unsigned()) return std::to_string(v.get<unsigned long long>());
   if (v.is_number_integer()) return std::to_string(v.get<long long>());
   if (v.is_number_float()) return v.dump();
-  throw ConfigError("bad value for " + PrintableText(key) + " (expected a text, a number or true/false, not " +
+  throw ConfigError("bad value for " + PrintableText(key, 80) + " (expected a text, a number or true/false, not " +
                     std::string(v.type_name()) + ")");
 }
 
@@ -54,20 +54,20 @@ Config Config::FromSchema(const nlohmann::json& schema) {
 
 void Config::Set(const std::string& key, const std::string& value) {
   auto it = _keys.find(key);
-  if (it == _keys.end()) throw ConfigError("unknown configuration key '" + PrintableText(key) + "'");
+  if (it == _keys.end()) throw ConfigError("unknown configuration key '" + PrintableText(key, 80) + "'");
   Key& k = it->second;
   if (!k.choices.empty() && std::find(k.choices.begin(), k.choices.end(), value) == k.choices.end()) {
     std::string list;
     for (const auto& c : k.choices) list += (list.empty() ? "" : "|") + c;
-    throw ConfigError("bad value '" + PrintableText(value) + "' for " + key + " (expected " + list + ")");
+    throw ConfigError("bad value '" + PrintableText(value, 80) + "' for " + key + " (expected " + list + ")");
   }
   long long n = 0;
   if (k.type == Type::Int && (!ParseInt(value, n) || n < k.min || n > k.max)) {
-    throw ConfigError("bad value '" + PrintableText(value) + "' for " + key + " (expected a whole number from " +
+    throw ConfigError("bad value '" + PrintableText(value, 80) + "' for " + key + " (expected a whole number from " +
                       std::to_string(k.min) + " to " + std::to_string(k.max) + ")");
   }
   if (k.type == Type::Bool && value != "true" && value != "false")
-    throw ConfigError("bad value '" + PrintableText(value) + "' for " + key + " (expected true or false)");
+    throw ConfigError("bad value '" + PrintableText(value, 80) + "' for " + key + " (expected true or false)");
   k.value = value;
 }
 
@@ -100,7 +100,7 @@ void Config::ApplyFile(const std::filesystem::path& file) {
 void Config::ApplyAssignment(const std::string& assignment) {
   const std::size_t eq = assignment.find('=');
   if (eq == std::string::npos || eq == 0)
-    throw ConfigError("expected KEY=VALUE, got '" + PrintableText(assignment) + "'");
+    throw ConfigError("expected KEY=VALUE, got '" + PrintableText(assignment, 80) + "'");
   Set(assignment.substr(0, eq), assignment.substr(eq + 1));
 }
 

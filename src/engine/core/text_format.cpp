@@ -1,13 +1,24 @@
 #include "engine/core/text_format.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/utf8.h"
+
 namespace engine {
 namespace {
+
+bool MustEscape(char32_t c) {
+  return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) ||             // control characters
+         c == 0x061C || c == 0x200E || c == 0x200F ||                     // direction marks
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||  // direction embeddings and isolates
+         c == 0x2028 || c == 0x2029;                                      // line and paragraph separators
+}
 
 struct NumberFormat {
   int width = 0;     // minimum digits of the integer part
@@ -161,19 +172,36 @@ std::string FormatText(std::string_view pattern, const std::vector<TextArg>& arg
 }
 
 std::string PrintableText(std::string_view text, std::size_t limit) {
-  static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
-  for (std::size_t i = 0; i < text.size() && i < limit; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x20 || c == 0x7F) {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    } else {
-      out += static_cast<char>(c);
+  out.reserve(std::min(text.size(), limit));
+  std::size_t taken = 0;
+  while (taken < text.size()) {
+    const std::string_view rest = text.substr(taken);
+    char32_t c = 0;
+    std::size_t length = Utf8Sequence(rest, c);
+    const bool character = length != 0;
+    if (!character) length = 1;
+    if (length > limit - taken) {
+      out += "...";
+      break;
     }
+    if (!character) {
+      out += fmt::format("\\x{:02X}", static_cast<unsigned char>(rest[0]));
+    } else if (!MustEscape(c)) {
+      out.append(rest.substr(0, length));
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x80) {
+      out += fmt::format("\\x{:02X}", static_cast<unsigned>(c));
+    } else {
+      out += fmt::format("\\u{{{:04X}}}", static_cast<unsigned>(c));
+    }
+    taken += length;
   }
-  if (text.size() > limit) out += "...";
   return out;
 }
 

@@ -1,7 +1,7 @@
 #include "online/browser/available_game_session_list.h"
 
 #include "engine/core/log.h"
-#include "engine/net/peer_text.h"
+#include "engine/core/text_format.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
@@ -93,7 +93,7 @@ void AvailableGameSessionList::RefreshGameSessionsList(
     if (card->index) card->index->SetFormatted("#{0}", n);
     // Room names come from other players: shown as typed, never read as tags, with what could break the card
     // (line breaks, control and direction characters) written out.
-    if (card->roomName) card->roomName->SetPlainText(name ? engine::net::Escaped(*name) : std::string());
+    if (card->roomName) card->roomName->SetPlainText(name ? engine::PrintableText(*name) : std::string());
     if (card->locationName) card->locationName->SetPlainText(ToUpperInvariant(location->locationName));
     if (card->playersCount) card->playersCount->SetFormatted("{0}/{1}", session.playerCount, session.maxPlayers);
     if (auto* button = cardObject.GetComponentInChildren<engine::Button>(true)) {

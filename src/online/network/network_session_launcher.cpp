@@ -2,7 +2,7 @@
 
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
-#include "engine/net/peer_text.h"
+#include "engine/core/text_format.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/single_instance.h"
@@ -67,7 +67,7 @@ void NetworkSessionLauncher::OnSpawned(engine::net::NetworkRunner&, engine::net:
   const NetworkedTemplates* allowed = engine::Globals::Find<NetworkedTemplates>();
   if (!allowed || !allowed->names.count(object.TemplateId()) || !engine::Templates::Has(object.TemplateId())) {
     engine::Log::Warning("Ignoring a networked object of unknown template \"{}\"",
-                         engine::net::Escaped(object.TemplateId()));
+                         engine::PrintableText(object.TemplateId()));
     return;
   }
   engine::GameObject& root = engine::Templates::Instantiate(object.TemplateId());

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "app_services/ui_shared/ui_resources.h"
-#include "engine/net/peer_text.h"
+#include "engine/core/text_format.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
@@ -54,7 +54,7 @@ void PlayerInfoRow_UI::SetInfo(Player* targetPlayer) {
   currentPlayer = targetPlayer;
   // Nicknames come from other players: drawn as typed, never read as colour tags.
   if (playerNameText)
-    playerNameText->SetPlainText(targetPlayer ? engine::net::Escaped(targetPlayer->PlayerName().ToString()) : "");
+    playerNameText->SetPlainText(targetPlayer ? engine::PrintableText(targetPlayer->PlayerName().ToString()) : "");
   const Car::Management::CarEntity* car = targetPlayer ? targetPlayer->currentCarEntityReader.carEntity : nullptr;
   if (playerCarNameText) playerCarNameText->SetPlainText(car ? ToUpperInvariant(car->carName) : std::string());
   if (afkIndicator) afkIndicator->color = isNotAfkColor;

@@ -6,7 +6,7 @@
 #include "app_services/ui_shared/ui_resources.h"
 #include "engine/core/globals.h"
 #include "engine/core/log.h"
-#include "engine/net/peer_text.h"
+#include "engine/core/text_format.h"
 #include "engine/scene/single_instance.h"
 #include "engine/scene/templates.h"
 #include "online/session/rode_zuzov_ride_launcher.h"
@@ -60,7 +60,7 @@ std::string OnlineRides::TargetMultiplayerLocationId() {
 void OnlineRides::LaunchRide(const std::string& locationId, engine::net::StartGameArgs args) {
   LocationInfo* location = nullptr;
   if (!Gameplay::RideModes::LocationsInfoHolder::Instance().TryGetLocationInfo(locationId, location) || !location) {
-    engine::Log::Error("Online ride on unknown location \"{}\" not launched", engine::net::Escaped(locationId));
+    engine::Log::Error("Online ride on unknown location \"{}\" not launched", engine::PrintableText(locationId));
     return;
   }
   Flags().givenUp = false;
