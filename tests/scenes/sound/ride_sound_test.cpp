@@ -131,6 +131,8 @@ TEST_F(RideSound, EveryCarIdlesAudiblyAndDriftsAndRacesLoudWithoutClipping) {
     const play::WavSound drift = Record(id + "-drift", 4);
     Keys({"W", "D"}, false);
 
+    // Back through the garage, as a player goes from one ride to the next.
+    ASSERT_TRUE(ShowCar(id));
     ASSERT_TRUE(game->LaunchRacing("desert-route"));
     game->Do("key down W");
     game->Seconds(1);
