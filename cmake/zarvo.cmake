@@ -26,9 +26,10 @@ function(zarvo_library name)
   endif()
 endfunction()
 
-# A test executable from every *_test.cpp of the calling folder. LABELS tags its tests (ctest -L).
+# A test executable from every *_test.cpp of the calling folder. LABELS tags its tests (ctest -L); TIMEOUT gives
+# each of them that many seconds in place of the preset's limit.
 function(zarvo_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zarvo_test_support GTest::gtest GTest::gmock)
@@ -40,12 +41,15 @@ function(zarvo_test name)
     # Elsewhere it keeps it, where the network and sound libraries hold their per-thread state.
     set(leak_check ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_append::use_tls=0")
   endif()
-  set(labels "")
+  set(extra "")
   if(ARG_LABELS)
-    set(labels LABELS "${ARG_LABELS}")
+    list(APPEND extra LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_TIMEOUT)
+    list(APPEND extra TIMEOUT ${ARG_TIMEOUT})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null" ${leak_check} ${labels})
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null" ${leak_check} ${extra})
 endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt.
