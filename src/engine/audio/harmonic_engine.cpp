@@ -9,12 +9,13 @@ namespace engine {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-constexpr float kRpmSmoothing = 0.015F;  // seconds: rpm glides, it never steps
-constexpr float kLoadSmoothing = 0.03F;  // seconds
-constexpr float kCutDrop = 0.004F;       // seconds: the fuel cut bites almost at once
-constexpr float kCutRecover = 0.05F;     // seconds: and lets go a little slower
-constexpr float kDrive = 1.6F;           // soft saturation: grit at load, and the output stays within -1..1
-constexpr float kPulseWidth = 0.2F;      // each firing is a short push of gas
+constexpr float kRpmSmoothing = 0.015F;    // seconds: rpm glides, it never steps
+constexpr float kLoadSmoothing = 0.03F;    // seconds
+constexpr float kCutDrop = 0.004F;         // seconds: the fuel cut bites almost at once
+constexpr float kCutRecover = 0.05F;       // seconds: and lets go a little slower
+constexpr float kVolumeSmoothing = 0.01F;  // seconds: the throttle's step in volume fades instead of clicking
+constexpr float kDrive = 1.6F;             // soft saturation: grit at load, and the output stays within -1..1
+constexpr float kPulseWidth = 0.2F;        // each firing is a short push of gas
 constexpr float kPulseLevel = 0.6F;
 constexpr float kToneClosed = 500.0F;  // Hz: the pulse train's brightness off the throttle
 constexpr float kToneOpen = 4000.0F;   // Hz: and on it
@@ -63,6 +64,7 @@ void HarmonicEngine::Generate(std::span<float> out, int sampleRate) {
     _rpm = Follow(_rpm, std::max(rpm, 0.0F), kRpmSmoothing, dt);
     _load = Follow(_load, Clamp01(load), kLoadSmoothing, dt);
     _firing = Follow(_firing, cutOff ? 0.0F : 1.0F, cutOff ? kCutDrop : kCutRecover, dt);
+    _volume = _volume < 0 ? Clamp01(volume) : Follow(_volume, Clamp01(volume), kVolumeSmoothing, dt);
     const float cam = _rpm / 120.0F;
     const float firingHz = cam * static_cast<float>(_cylinders);
     // With the fuel cut only the pumping hum is left: no load, no rasp.
@@ -91,7 +93,7 @@ void HarmonicEngine::Generate(std::span<float> out, int sampleRate) {
     const float rasp = kRaspLevel * drive * gate * _roarFilter.Process(_noise.Next());
     const float level = 0.35F + 0.65F * drive;
     const float mixed = 0.45F * level * ((body + buzz) * unevenness + rasp);
-    const float sample = Clamp01(volume) * std::tanh(kDrive * mixed);
+    const float sample = _volume * std::tanh(kDrive * mixed);
     for (int c = 0; c < ch; ++c) out[i + static_cast<std::size_t>(c)] = sample;
   }
 }

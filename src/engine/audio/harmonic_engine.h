@@ -48,7 +48,8 @@ class HarmonicEngine : public AudioGenerator {
   synth::Biquad _roarFilter;
   float _rpm = 800;
   float _load = 0;
-  float _firing = 1;  // 0 while cut, eases back to 1
+  float _firing = 1;   // 0 while cut, eases back to 1
+  float _volume = -1;  // follows volume; below 0 until the first sample takes it as it stands
 };
 
 }  // namespace engine
