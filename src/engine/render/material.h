@@ -14,7 +14,9 @@
 ///   "Emissive"  lamps: _BaseColor, _EmissionColor (HDR intensity in rgb; the lamp's glow grows with it).
 ///   "Unlit"     _BaseColor times _MainTex, fogged.
 ///   "Terrain"   vertex colours, or with keyword _SPLAT four layers _Layer0.._Layer3 (colours) weighted by
-///               _SplatTex (r, g, b, a) and tiled by _Tiling; lit and shadowed like "Standard".
+///               _SplatTex (r, g, b, a), each times its channel of the grain _MainTex laid on the world from above
+///               (_Tiling repeats per metre); where the ground is steep the weights _Steep take over. Lit and
+///               shadowed like "Standard", without a highlight.
 ///   "Particles/Additive", "Particles/Alpha"  soft round billboards tinted by vertex colour and _BaseColor.
 ///   "ContactShadow"  a soft dark blob under a body: _BaseColor alpha = darkness.
 #include <map>

@@ -24,7 +24,7 @@ bool NearRoad(const PlaceBuild& p, const Vector3& at, float clearance) {
 }
 
 void Ground(PlaceBuild& p) {
-  BuildFlatGround(p.builder, p.place, p.surfaces.ground);
+  BuildFlatGround(p.builder, p.place, p.surfaces);
   BuildWorldWalls(p.builder, p.place);
 }
 

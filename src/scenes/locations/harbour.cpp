@@ -34,7 +34,7 @@ bool NearRoad(const PlaceBuild& p, const Vector3& at, float clearance) {
 
 void Ground(PlaceBuild& p) {
   const LocationDescription& place = p.place;
-  BuildFlatGround(p.builder, place, p.surfaces.ground, {place.centre.x - place.worldHalfSize, kQuayEdge});
+  BuildFlatGround(p.builder, place, p.surfaces, {place.centre.x - place.worldHalfSize, kQuayEdge});
   BuildWorldWalls(p.builder, place);
   // The quay's face, and the water out to the horizon.
   engine::MeshData quay;

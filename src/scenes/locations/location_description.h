@@ -44,8 +44,13 @@ struct PlacePalette {
   engine::Color ground{0.45F, 0.45F, 0.4F, 1};
   engine::Color barrier{0.75F, 0.75F, 0.72F, 1};
   engine::Color barrierStripe{0.85F, 0.12F, 0.1F, 1};
+  engine::Color concrete{0.6F, 0.59F, 0.57F, 1};  // yards and aprons
+  /// The ground's four layers, in the order of the ground grain's channels: rock, grass, gravel, sand or dirt.
+  std::vector<engine::Color> groundLayers{
+      {0.52F, 0.5F, 0.47F, 1}, {0.37F, 0.54F, 0.24F, 1}, {0.55F, 0.52F, 0.45F, 1}, {0.5F, 0.42F, 0.31F, 1}};
 
-  ZARVO_JSON_FIELDS(PlacePalette, asphalt, marking, centreMarking, kerbA, kerbB, verge, ground, barrier, barrierStripe)
+  ZARVO_JSON_FIELDS(PlacePalette, asphalt, marking, centreMarking, kerbA, kerbB, verge, ground, barrier, barrierStripe,
+                    concrete, groundLayers)
 };
 
 /// One road: a spline through `points` with its cross-section.

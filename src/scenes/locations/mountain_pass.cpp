@@ -1,5 +1,6 @@
 // The mountain pass: a loop of linked bends and three hairpins climbing a wooded mountain, the ground carved to
-// carry the road on its shelf, grass and gravel below the rock, and pines wherever the slope lets them stand.
+// carry the road on its shelf, grass with patches of bare dirt below the rock, gravel beside the road, and pines
+// wherever the slope lets them stand.
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -31,7 +32,7 @@ constexpr int kChunkCells = 32;      // samples per drawn chunk's side
 constexpr int kNearStep = 2, kFarStep = 8;
 constexpr int kPines = 1400;
 
-enum Layer { kRock = 0, kGrass = 1, kGravel = 2, kLayers = 3 };
+enum Layer { kRock = 0, kGrass = 1, kGravel = 2, kDirt = 3, kLayers = 4 };
 
 float Smooth(float t) {
   t = engine::Clamp01(t);
@@ -142,11 +143,16 @@ void Shape(PlaceBuild& p) {
       const float slope = std::hypot(h10 - h00, h01 - h00) / cell;
       const float d = roadDistance[at];
       const float gravel = 1 - Smooth((d - kShelf - kGravelBand) / 6);
+      // Rock on the steep and high up; bare dirt where the grass wears thin: just off the gravel and in patches.
       const float rock = Smooth((slope - 0.55F) / 0.35F) * (1 - gravel) + Smooth((h00 - 150) / 40) * 0.6F;
+      const float x = corner.x + cell * static_cast<float>(i), z = corner.z + cell * static_cast<float>(k);
+      const float patches = Smooth((ValueNoise(x / 55 + 3, z / 55) - 0.62F) / 0.12F) * 0.8F;
+      const float worn = Smooth(1 - std::abs(d - kShelf - kGravelBand - 8) / 8) * 0.6F;
       float w[kLayers];
       w[kGravel] = gravel;
       w[kRock] = std::min(1.0F - gravel, rock);
-      w[kGrass] = std::max(0.0F, 1 - w[kGravel] - w[kRock]);
+      w[kDirt] = std::min(1.0F - w[kGravel] - w[kRock], std::max(patches, worn));
+      w[kGrass] = std::max(0.0F, 1 - w[kGravel] - w[kRock] - w[kDirt]);
       for (int l = 0; l < kLayers; ++l) {
         weights[(static_cast<std::size_t>(k) * splat + i) * kLayers + l] = w[l];
       }
@@ -179,7 +185,10 @@ engine::MeshData GroundChunk(const engine::TerrainData& data, const Vector3& cor
       m.normals.push_back(glm::normalize(Vector3{-dx, 2 * cell * static_cast<float>(step), -dz}));
       m.uv.emplace_back(static_cast<float>(si) / static_cast<float>(res - 1),
                         static_cast<float>(sk) / static_cast<float>(res - 1));
-      m.colors.push_back({1, 1, 1, 1});
+      // Broad swells of light and shade, so no two hillsides are the same green.
+      const Vector3& v = m.vertices.back();
+      const float shade = 0.86F + 0.24F * ValueNoise(v.x / 70, v.z / 70);
+      m.colors.push_back({shade, shade * (0.97F + 0.06F * ValueNoise(v.x / 130 + 9, v.z / 130)), shade, 1});
     }
   }
   const auto at = [n](int i, int k) { return static_cast<std::uint32_t>(k * (n + 1) + i); };
@@ -195,18 +204,8 @@ engine::MeshData GroundChunk(const engine::TerrainData& data, const Vector3& cor
 
 void Ground(PlaceBuild& p) {
   const engine::TerrainData& data = *p.terrain;
-  const PlacePalette& palette = p.place.palette;
-  auto ground = std::make_shared<engine::Material>("Terrain");
-  ground->name = "Mountain";
-  ground->EnableKeyword("_SPLAT");
-  ground->SetColor(engine::Color{1, 1, 1, 1});
-  ground->SetColor("_Layer0", engine::Color::FromHex("#857F78"));
-  ground->SetColor("_Layer1", palette.ground);
-  ground->SetColor("_Layer2", palette.verge);
-  ground->SetColor("_Layer3", palette.verge);
-  ground->SetTexture("_SplatTex", engine::TerrainLook::BuildSplatTexture(data));
-  ground->SetTexture("_MainTex", DetailTexture());
-  ground->SetFloat("_Tiling", data.size.x / 6);
+  auto ground = GroundMaterial("Mountain", p.place.palette, p.surfaces.grain,
+                               engine::TerrainLook::BuildSplatTexture(data), engine::Color{1, 0, 0, 0});
   const int surface = p.builder.AddSurface({ground, false, 0, 170});
   const Vector3 corner = Corner(p.place);
   for (int k = 0; k + 1 < data.heightmapResolution; k += kChunkCells) {

@@ -42,6 +42,8 @@ constexpr float kWallThickness = 4;  // m
 constexpr float kYardBarrierHeight = 1.1F;
 constexpr float kYardBarrierThickness = 0.8F;
 constexpr float kRoadEndTolerance = 1.5F;  // m: a road end this close to a yard's edge opens it
+constexpr float kGroundShadeDarkness = 0.5F;
+constexpr float kShadeLift = 0.025F;  // m the darkening floats above the ground it lies on
 
 }  // namespace
 
@@ -73,12 +75,12 @@ void ApplyLook(engine::Scene& scene, const PlaceLook& look) {
 PlaceSurfaces MakeSurfaces(PlaceBuilder& builder) {
   const PlacePalette& palette = builder.palette;
   PlaceSurfaces s;
-  auto yard = Standard("Yard", 0.22F, 0.12F);
-  yard->SetTexture("_MainTex", YardTexture(palette));
-  s.yard = builder.AddSurface({yard, false, 0, 0});
-  s.ground = builder.AddSurface({Matte("Ground", palette.ground), false, 0, 0});
-  s.verge = builder.AddSurface({Matte("Verge", palette.verge), false, 0, 0});
-  auto kerb = Standard("Kerb", 0.3F, 0.1F);
+  s.grain = GroundTexture();
+  auto shade = std::make_shared<Material>("ContactShadow");
+  shade->name = "Ground shade";
+  shade->SetColor(Color{0.02F, 0.02F, 0.03F, kGroundShadeDarkness});
+  s.groundShade = builder.AddSurface({shade, false, 160, 0});
+  auto kerb = Standard("Kerb", 0.5F, 0.22F);
   kerb->SetTexture("_MainTex", KerbTexture(palette));
   s.kerb = builder.AddSurface({kerb, false, 450, 0});
   s.barrier = builder.AddSurface({Standard("Barrier", 0.25F, 0.1F), false, 0, 90});
@@ -102,34 +104,104 @@ int MakeRoadSurface(PlaceBuilder& builder, const RoadDescription& road) {
   return builder.AddSurface({asphalt, false, 0, 0});
 }
 
+int GroundLayerOf(const std::string& groundMaterial) {
+  if (groundMaterial == "Grass") return 1;
+  if (groundMaterial == "Sand") return 3;
+  return 2;
+}
+
+std::shared_ptr<Material> GroundMaterial(const char* name, const PlacePalette& palette,
+                                         std::shared_ptr<engine::Texture> grain, std::shared_ptr<engine::Texture> splat,
+                                         const Color& steep) {
+  auto m = std::make_shared<Material>("Terrain");
+  m->name = name;
+  m->EnableKeyword("_SPLAT");
+  m->SetColor(Color{1, 1, 1, 1});
+  const char* layers[] = {"_Layer0", "_Layer1", "_Layer2", "_Layer3"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    m->SetColor(layers[i], i < palette.groundLayers.size() ? palette.groundLayers[i] : palette.ground);
+  }
+  m->SetColor("_Steep", steep);
+  m->SetTexture("_MainTex", std::move(grain));
+  m->SetTexture("_SplatTex", std::move(splat));
+  m->SetFloat("_Tiling", 1.0F / kGroundTextureLength);
+  return m;
+}
+
+namespace {
+
+/// One texel of constant layer weights: all of `layer`.
+std::shared_ptr<engine::Texture> SolidSplat(int layer) {
+  std::vector<std::uint8_t> texel(4, 0);
+  texel[static_cast<std::size_t>(layer)] = 255;
+  return std::make_shared<engine::Texture>(1, 1, std::move(texel), engine::TextureFilter::Point,
+                                           engine::TextureWrap::Clamp);
+}
+
+/// The flat ground's layers over the world square: the place's main layer with broad patches of a second and
+/// smaller, sharper ones of a third.
+std::shared_ptr<engine::Texture> FlatSplat(const LocationDescription& place) {
+  constexpr int kSize = 256;
+  const int main = GroundLayerOf(place.groundSurface);
+  const int second = main == 1 ? 3 : (main == 3 ? 2 : 3);
+  const int third = main == 1 ? 2 : (main == 3 ? 0 : 1);
+  const float metres = 2 * place.worldHalfSize / kSize;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize * kSize * 4), 0);
+  for (int z = 0; z < kSize; ++z) {
+    for (int x = 0; x < kSize; ++x) {
+      const float wx = static_cast<float>(x) * metres, wz = static_cast<float>(z) * metres;
+      const float broad = 0.65F * ValueNoise(wx / 110, wz / 110) + 0.35F * ValueNoise(wx / 37, wz / 37);
+      const float small = 0.6F * ValueNoise(wx / 23 + 7, wz / 23) + 0.4F * ValueNoise(wx / 9, wz / 9 + 3);
+      float w[4] = {0, 0, 0, 0};
+      w[second] = 0.6F * engine::Clamp01((broad - 0.52F) / 0.16F);
+      w[third] = 0.7F * engine::Clamp01((small - 0.64F) / 0.1F);
+      w[main] = std::max(0.0F, 1 - w[second] - w[third]);
+      for (int l = 0; l < 4; ++l) {
+        pixels[(static_cast<std::size_t>(z) * kSize + x) * 4 + static_cast<std::size_t>(l)] =
+            static_cast<std::uint8_t>(std::lround(engine::Clamp01(w[l]) * 255));
+      }
+    }
+  }
+  return std::make_shared<engine::Texture>(kSize, kSize, std::move(pixels), engine::TextureFilter::Bilinear,
+                                           engine::TextureWrap::Clamp);
+}
+
+}  // namespace
+
 std::vector<engine::SplinePath> BuildRoads(PlaceBuilder& builder, const LocationDescription& place,
                                            const PlaceSurfaces& surfaces, const RoadFooting& footing) {
   std::vector<engine::SplinePath> paths;
   for (const RoadDescription& road : place.roads) {
-    RoadSurfaces rs{MakeRoadSurface(builder, road), surfaces.kerb, surfaces.verge, surfaces.barrier};
+    auto verge = GroundMaterial("Verge", builder.palette, surfaces.grain, SolidSplat(GroundLayerOf(road.vergeSurface)));
+    RoadSurfaces rs{MakeRoadSurface(builder, road), surfaces.kerb, builder.AddSurface({verge, false, 0, 0}),
+                    surfaces.barrier};
     paths.push_back(BuildRoad(builder, road, rs, footing));
   }
   return paths;
 }
 
-void BuildFlatGround(PlaceBuilder& builder, const LocationDescription& place, int surface, engine::Vector2 from) {
+void BuildFlatGround(PlaceBuilder& builder, const LocationDescription& place, const PlaceSurfaces& surfaces,
+                     engine::Vector2 from) {
   constexpr float kTile = 96;  // m, one chunk each
   const float h = place.worldHalfSize;
   const int n = std::max(1, static_cast<int>(std::ceil(2 * h / kTile)));
   const float step = 2 * h / static_cast<float>(n);
+  const int surface =
+      builder.AddSurface({GroundMaterial("Ground", builder.palette, surfaces.grain, FlatSplat(place)), false, 0, 0});
+  const engine::Vector2 corner{place.centre.x - h, place.centre.z - h};
   for (int i = 0; i < n; ++i) {
     for (int k = 0; k < n; ++k) {
       engine::MeshData tile;
-      const float x1 = place.centre.x - h + step * static_cast<float>(i + 1);
-      const float z1 = place.centre.z - h + step * static_cast<float>(k + 1);
+      const float x1 = corner.x + step * static_cast<float>(i + 1);
+      const float z1 = corner.y + step * static_cast<float>(k + 1);
       const float x0 = std::max(x1 - step, from.x), z0 = std::max(z1 - step, from.y);
       if (x0 >= x1 || z0 >= z1) continue;
       for (const Vector3& p : {Vector3{x0, 0, z0}, Vector3{x0, 0, z1}, Vector3{x1, 0, z1}, Vector3{x1, 0, z0}}) {
         tile.vertices.push_back(p);
         tile.normals.push_back(engine::kUp);
-        tile.uv.emplace_back(p.x / 16, p.z / 16);
-        // A faint patchwork keeps a plain from reading as one flat colour.
-        const float shade = 0.94F + 0.12F * ValueNoise(p.x / 150, p.z / 150);
+        tile.uv.emplace_back((p.x - corner.x) / (2 * h), (p.z - corner.y) / (2 * h));
+        // A faint patchwork of light keeps a plain from reading as one flat colour.
+        const float shade = 0.92F + 0.14F * ValueNoise(p.x / 150, p.z / 150);
         tile.colors.push_back({shade, shade, shade * 0.98F, 1});
       }
       tile.indices = {0, 1, 3, 3, 1, 2};
@@ -139,6 +211,36 @@ void BuildFlatGround(PlaceBuilder& builder, const LocationDescription& place, in
   // The solid ground is one thick block, its top on y = 0.
   builder.AddBox({place.centre.x, -2, place.centre.z}, {2 * h + 2 * kWallThickness, 4, 2 * h + 2 * kWallThickness}, 0,
                  place.groundSurface);
+}
+
+void ShadeGround(PlaceBuilder& builder, const PlaceSurfaces& surfaces, const Vector3& centre, engine::Vector2 footprint,
+                 float yaw) {
+  // Blobs as wide as the foot's short side, in a row along its long side; each reaches past the foot's edges.
+  const bool alongZ = footprint.y >= footprint.x;
+  const float shortSide = std::max(std::min(footprint.x, footprint.y), 0.2F);
+  const float longSide = std::max(footprint.x, footprint.y);
+  const int count = std::max(1, static_cast<int>(std::ceil(longSide / shortSide - 0.25F)));
+  const float spacing = count > 1 ? (longSide - shortSide) / static_cast<float>(count - 1) : 0;
+  const float reach = shortSide * 1.5F + 0.8F;
+  const engine::Quaternion turn = engine::Euler(0, yaw, 0);
+  engine::MeshData blobs;
+  for (int i = 0; i < count; ++i) {
+    const float at = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * spacing;
+    const Vector3 middle = centre + turn * (alongZ ? Vector3{0, 0, at} : Vector3{at, 0, 0});
+    const std::uint32_t base = blobs.vertexCount();
+    const Vector3 u = turn * Vector3{reach / 2, 0, 0}, v = turn * Vector3{0, 0, reach / 2};
+    const Vector3 lift{0, kShadeLift, 0};
+    for (const auto& [corner, uv] :
+         {std::pair{-u - v, engine::Vector2{0, 0}}, std::pair{-u + v, engine::Vector2{0, 1}},
+          std::pair{u + v, engine::Vector2{1, 1}}, std::pair{u - v, engine::Vector2{1, 0}}}) {
+      blobs.vertices.push_back(middle + corner + lift);
+      blobs.normals.push_back(engine::kUp);
+      blobs.uv.push_back(uv);
+      blobs.colors.push_back({1, 1, 1, 1});
+    }
+    blobs.indices.insert(blobs.indices.end(), {base, base + 1, base + 3, base + 3, base + 1, base + 2});
+  }
+  builder.Add(surfaces.groundShade, blobs);
 }
 
 void BuildWorldWalls(PlaceBuilder& builder, const LocationDescription& place) {
@@ -155,7 +257,9 @@ void BuildWorldWalls(PlaceBuilder& builder, const LocationDescription& place) {
 
 void BuildYard(PlaceBuilder& builder, const LocationDescription& place, const PlaceSurfaces& surfaces,
                const Yard& yard) {
-  BuildSlab(builder, surfaces.yard, yard.centre, yard.size, 0, 0.4F, kRoadTextureLength);
+  auto concrete = Standard("Yard", 0.2F, 0.1F);
+  concrete->SetTexture("_MainTex", YardTexture(builder.palette));
+  BuildSlab(builder, builder.AddSurface({concrete, false, 0, 0}), yard.centre, yard.size, 0, 0.4F, kYardTextureLength);
   // The openings: where a road's first or last point lies on an edge, as wide as the road between its barriers.
   struct Gap {
     int edge;        // 0 -x, 1 +x, 2 -z, 3 +z
@@ -201,6 +305,7 @@ void BuildYard(PlaceBuilder& builder, const LocationDescription& place, const Pl
       Shapes::Box(block, centre + Vector3{0, (top - 0.3F - 0.4F) / 2, 0}, lower, palette.barrier);
       Shapes::Box(block, centre + Vector3{0, top - 0.15F, 0}, band, palette.barrierStripe);
       builder.Add(surfaces.barrier, block);
+      ShadeGround(builder, surfaces, centre, alongZ ? engine::Vector2{1.6F, length} : engine::Vector2{length, 1.6F}, 0);
       builder.AddBox(centre + Vector3{0, (top - 2.4F) / 2, 0},
                      {alongZ ? std::max(t, 1.0F) : length, top + 2.4F, alongZ ? length : std::max(t, 1.0F)}, 0,
                      kBarrierSurface);

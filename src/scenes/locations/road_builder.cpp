@@ -18,6 +18,7 @@ constexpr float kKerbHump = 0.045F;      // m the kerb rises at its crown
 constexpr float kStripeHeight = 0.3F;    // m of the barrier's top band on the road side
 constexpr float kPieceLength = 56;       // m of road per drawn piece
 constexpr float kBarrierOverlap = 0.4F;  // m each barrier block reaches past its neighbour
+constexpr float kBarrierShade = 0.8F;    // m of verge darkened by the barrier standing at its edge
 
 /// The frames worth keeping: a new one wherever the heading has turned by `maxTurn` degrees, the grade has changed,
 /// or `maxSpacing` m have passed. A closed path ends with a copy of its first frame.
@@ -73,14 +74,27 @@ Piece BuildPiece(const RoadDescription& road, const RoadFooting& footing, const 
   }
   if (road.vergeWidth > 0) {
     const float drop = footing.vergeDrop;
-    std::vector<ProfilePoint> left{{-x.vergeOuter, drop, 0}, {-x.kerbOuter, 0, 1}};
-    std::vector<ProfilePoint> right{{x.kerbOuter, 0, 1}, {x.vergeOuter, drop, 0}};
+    // u runs from the verge's outer edge (0) to the kerb (1); a step in from the edge lets the foot of a barrier
+    // darken it.
+    const float shadeWidth = std::min(kBarrierShade, road.vergeWidth / 2);
+    const float shadeU = shadeWidth / road.vergeWidth;
+    const float shadeY = drop * (1 - shadeU);
+    std::vector<ProfilePoint> left{
+        {-x.vergeOuter, drop, 0}, {-x.vergeOuter + shadeWidth, shadeY, shadeU}, {-x.kerbOuter, 0, 1}};
+    std::vector<ProfilePoint> right{
+        {x.kerbOuter, 0, 1}, {x.vergeOuter - shadeWidth, shadeY, shadeU}, {x.vergeOuter, drop, 0}};
     if (footing.skirt > 0 && detail) {
       left.insert(left.begin(), ProfilePoint{-x.vergeOuter, drop - footing.skirt, 0});
       right.push_back({x.vergeOuter, drop - footing.skirt, 0});
     }
     SweepPiece(p.verge, frames, a, b, left, 8, white);
     SweepPiece(p.verge, frames, a, b, right, 8, white);
+    if (road.barriers) {
+      for (std::size_t i = 0; i < p.verge.vertices.size(); ++i) {
+        const float k = 0.5F + 0.5F * engine::Clamp01(p.verge.uv[i].x / shadeU);
+        p.verge.colors[i] = {k, k, k, 1};
+      }
+    }
   }
   if (road.barriers) {
     const float top = road.barrierHeight, band = top - kStripeHeight, base = footing.barrierBase;
