@@ -20,8 +20,8 @@ void main() {
   vec4 grain = texture(_MainTex, p) * 2.0;
 #ifndef SIMPLE_LIGHTING
   // The same grain again, larger and turned, so the repeat never lines up; and rock wherever the slope is steep.
-  grain *= 0.55 + 0.9 * texture(_MainTex, vec2(p.y, -p.x) * 0.23 + 0.37);
-  w = mix(w, _Steep, clamp((0.8 - n.y) * 6.0, 0.0, 1.0) * dot(_Steep, vec4(1.0)));
+  grain *= 0.7 + 0.6 * texture(_MainTex, vec2(p.y, -p.x) * 0.23 + 0.37);
+  w = mix(w, _Steep, clamp((0.86 - n.y) * 7.0, 0.0, 1.0) * dot(_Steep, vec4(1.0)));
 #endif
   w *= grain / max(dot(w, vec4(1.0)), 0.001);
   albedo *= _Layer0.rgb * w.r + _Layer1.rgb * w.g + _Layer2.rgb * w.b + _Layer3.rgb * w.a;

@@ -247,16 +247,17 @@ std::shared_ptr<engine::Texture> SkidPadTexture(const PlacePalette& palette) {
 }
 
 std::shared_ptr<engine::Texture> KerbTexture(const PlacePalette& palette) {
-  constexpr int kWidth = 16, kHeight = 128;
+  constexpr int kWidth = 32, kHeight = 128;
   Canvas canvas(kWidth, kHeight);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const float u = (static_cast<float>(x) + 0.5F) / kWidth;
       const engine::Color paint = y < kHeight / 2 ? palette.kerbA : palette.kerbB;
-      // Rubber and grime darken the edges; the paint is chipped here and there.
+      // Rubber and grime darken the edges; the paint is worn thin here and there.
       const float edge = std::min(u, 1 - u);
-      float k = (0.93F + 0.1F * Random01(x, y, 5)) * (0.72F + 0.28F * Smooth(edge / 0.22F));
-      if (Random01(x / 2, y / 2, 9) > 0.93F) k *= 0.8F;
+      const float wear = TileNoise(x, y, kWidth, kHeight, 8, 9);
+      float k = (0.95F + 0.05F * Random01(x, y, 5)) * (0.74F + 0.26F * Smooth(edge / 0.22F));
+      k *= 1 - 0.16F * Smooth((wear - 0.6F) / 0.15F);
       canvas.Set(x, y, Scaled(paint, k));
     }
   }
@@ -277,13 +278,10 @@ std::shared_ptr<engine::Texture> RibTexture() {
 
 namespace {
 
-/// Rock: lumpy faces split by dark crevices.
-float RockGrain(int x, int y, int size) {
+/// Rock: lumpy faces split by dark crevices (`crack`, 0..1).
+float RockGrain(int x, int y, int size, float crack) {
   const float body = TileFbm(x, y, size, size, 64, 5, 101);
-  const float vein = std::abs(TileNoise(x, y, size, size, 32, 111) - 0.5F);
-  float v = 0.3F + 0.5F * body + 0.06F * (Random01(x, y, 3) - 0.5F);
-  v *= 0.6F + 0.4F * Smooth(vein / 0.06F);
-  return v;
+  return (0.34F + 0.4F * body + 0.05F * (Random01(x, y, 3) - 0.5F)) * (1 - 0.4F * crack);
 }
 
 /// Grass: a dense speckle of blades over clumps.
@@ -315,8 +313,8 @@ float GravelGrain(int x, int y, int size) {
       }
     }
   }
-  if (best > 1) return 0.22F + 0.1F * Random01(x, y, 11);
-  return 0.42F + 0.3F * tone + 0.12F * lit * (1 - best);
+  if (best > 1) return 0.36F + 0.08F * Random01(x, y, 11);
+  return 0.44F + 0.16F * tone + 0.08F * lit * (1 - best);
 }
 
 /// Sand or dirt: a fine grain, wind ripples and a soft mottle.
@@ -332,10 +330,15 @@ float SandGrain(int x, int y, int size) {
 std::shared_ptr<engine::Texture> GroundTexture() {
   constexpr int kSize = 256;
   Canvas canvas(kSize, kSize);
+  std::vector<float> cracks(static_cast<std::size_t>(kSize * kSize), 0);
+  Cracks(cracks, kSize, kSize, 4, 200, 0.4F, 201);
+  Cracks(cracks, kSize, kSize, 3, 120, 2.0F, 211);
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
-      canvas.Set(x, y,
-                 {RockGrain(x, y, kSize), GrassGrain(x, y, kSize), GravelGrain(x, y, kSize), SandGrain(x, y, kSize)});
+      const float crack = cracks[static_cast<std::size_t>(y) * kSize + x];
+      canvas.Set(
+          x, y,
+          {RockGrain(x, y, kSize, crack), GrassGrain(x, y, kSize), GravelGrain(x, y, kSize), SandGrain(x, y, kSize)});
     }
   }
   return canvas.Make("Ground grain");
