@@ -13,6 +13,7 @@ uniform vec3 u_skyHorizon;
 uniform vec3 u_skyGround;
 uniform vec4 u_fogColor;    // a = 1 when fog is on (the program is built for it: see ApplyFog)
 uniform vec4 u_fogParams;   // mode (0 linear, 1 exp, 2 exp2), start, end, density
+uniform samplerCube u_environment;  // the place as shiny surfaces mirror it, in six levels of blur
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_position;
@@ -28,6 +29,10 @@ vec3 SkyColor(vec3 dir) {
   float t = sqrt(clamp(y >= 0.0 ? y : -y * 3.0, 0.0, 1.0));
   return mix(u_skyHorizon, y >= 0.0 ? u_skyTop : u_skyGround, t);
 }
+
+// The place mirrored along a direction, blurred as a surface of this roughness blurs it: 0 a mirror, 1 the light of
+// the whole half-sphere round the direction.
+vec3 EnvironmentColor(vec3 dir, float roughness) { return textureLod(u_environment, dir, roughness * 5.0).rgb; }
 
 vec3 Ambient(vec3 n) { return mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5); }
 

@@ -103,6 +103,8 @@ constexpr ShaderSource kSources[] = {
     {"Standard", "standard", true, nullptr},
     {"Glass", "glass", true, nullptr},
     {"CarPaint", "car_paint", true, nullptr},
+    {"CarTrim", "car_trim", true, nullptr},
+    {"CarGlass", "glass", true, "OPAQUE"},
     {"Emissive", "emissive", true, nullptr},
     {"Unlit", "unlit", true, nullptr},
     {"Terrain", "terrain", true, nullptr},
@@ -199,6 +201,8 @@ std::unique_ptr<Program> Build(const ShaderSource& src, const std::vector<std::s
       if (sampler) glUniform1i(location, unit++);
     } else if (type == GL_SAMPLER_2D_SHADOW) {
       glUniform1i(location, kShadowMapUnit);
+    } else if (type == GL_SAMPLER_CUBE) {
+      glUniform1i(location, kEnvironmentUnit);
     } else if (type == GL_SAMPLER_2D) {
       glUniform1i(location, unit++);
     }

@@ -86,5 +86,6 @@ void SetTextureSampling(GLint minFilter, GLint magFilter, GLint wrap);
 
 /// Texture units the renderer keeps for itself.
 inline constexpr int kShadowMapUnit = 7;
+inline constexpr int kEnvironmentUnit = 6;  // the scene's EnvironmentMap
 
 }  // namespace engine

@@ -7,11 +7,17 @@
 ///   "Standard"  lit paint and props: _BaseColor (or _Color), _MainTex, _Smoothness 0..1 (highlight size),
 ///               _Metallic 0..1, _Power (Fresnel rim exponent), _Multiply (sky reflection strength);
 ///               keyword _EMISSION adds _EmissionColor.
-///   "Glass"     dark and reflective: _BaseColor (alpha = opacity), _Smoothness, _Multiply.
-///   "CarPaint"  a base coat under a clear coat: _BaseColor, _Smoothness (the coat's gloss), _Power (Fresnel rim
-///               exponent), _Multiply (sky reflection strength; above 1 the paint is metallic, with flake); the
-///               vertex colour darkens it (baked occlusion).
-///   "Emissive"  lamps: _BaseColor, _EmissionColor (HDR intensity in rgb; the lamp's glow grows with it).
+///   "Glass"     dark and reflective: _BaseColor (alpha = opacity), _Smoothness, _Multiply (reflection
+///               strength); keyword _TINT_ONLY leaves the reflection out.
+///   "CarGlass"  the same, opaque: a car's tinted windows.
+///   "CarPaint"  a base coat under a clear coat: _BaseColor, _Smoothness (the coat's gloss; matte below about
+///               0.4), _Power (Fresnel rim exponent), _Multiply (reflection strength; above 1 the paint is
+///               metallic, with flake); the vertex colour darkens it (baked occlusion).
+///   "CarTrim"   a car's other surfaces: _BaseColor, _Smoothness, _Metallic 0..1, _Power, _Multiply, as
+///               "Standard" without texture or emission; the vertex colour darkens it.
+///   "Emissive"  lamps: _BaseColor, _EmissionColor (HDR intensity in rgb; the lamp's glow grows with it), _Glow
+///               (a glow kept whatever the emission).
+///   "CarPaint", "CarTrim", "Glass" and "CarGlass" mirror the scene's environment (RenderSettings::environment).
 ///   "Unlit"     _BaseColor times _MainTex, fogged.
 ///   "Terrain"   vertex colours, or with keyword _SPLAT four layers _Layer0.._Layer3 (colours) weighted by
 ///               _SplatTex (r, g, b, a), each times its channel of the grain _MainTex laid on the world from above
@@ -54,6 +60,9 @@ class Material {
   bool transparent() const;
   /// Dual-sided materials draw both faces (leaves, thin props).
   bool doubleSided = false;
+  /// Transparent materials draw in rising order of this, each order back to front: a floor's lacquer (lower)
+  /// goes down before the shadows laid on it.
+  int sortingOrder = 0;
 
   void SetColor(const std::string& property, const Color& c) { SetColor(Shader::PropertyToID(property), c); }
   void SetColor(int id, const Color& c);

@@ -1,10 +1,13 @@
 #pragma once
 /// The look of a place that no single object owns: sky, ambient light, fog and, when no Light is in the scene,
 /// the sun. Each scene starts with the defaults; its build sets its own.
+#include <memory>
+
 #include "engine/math/math.h"
 
 namespace engine {
 
+class EnvironmentMap;
 class Scene;
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
@@ -33,6 +36,9 @@ struct RenderSettings {
   Vector3 sunDirection = glm::normalize(Vector3{-0.4F, -0.75F, 0.5F});
   Color sunColor{1, 0.96F, 0.88F, 1};
   float sunIntensity = 1.2F;
+
+  /// What shiny surfaces mirror (see EnvironmentMap); none: the sky above, made by the renderer.
+  std::shared_ptr<EnvironmentMap> environment;
 
   /// The settings of the active scene.
   static RenderSettings& Active();

@@ -3,10 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment_map.h"
 #include "engine/render/gpu_context.h"
 #include "engine/render/gpu_resources.h"
 #include "engine/render/light.h"
@@ -132,6 +134,9 @@ struct GpuState {
   GLuint particleVao = 0;
   GLuint particleVbo = 0;
   std::shared_ptr<Texture> white;
+  /// The sky's reflection for scenes that set no environment of their own, and what it was made from.
+  std::shared_ptr<EnvironmentMap> skyEnvironment;
+  std::array<Vector3, 5> skyEnvironmentOf{};
   std::shared_ptr<Material> particleAlpha = std::make_shared<Material>("Particles/Alpha");
   std::shared_ptr<Material> particleAdditive = std::make_shared<Material>("Particles/Additive");
   std::vector<DrawItem> opaque;
@@ -147,6 +152,17 @@ struct GpuState {
     int height = 0;
   } output;
   bool drawing = false;
+
+  EnvironmentMap& Environment(const RenderSettings& settings, const Vector3& sunDir) {
+    if (settings.environment) return *settings.environment;
+    const std::array<Vector3, 5> of{Rgb(settings.skyTop), Rgb(settings.skyHorizon), Rgb(settings.skyGround),
+                                    Rgb(settings.sunDiscColor), sunDir};
+    if (!skyEnvironment || of != skyEnvironmentOf) {
+      skyEnvironment = EnvironmentMap::FromSky(settings, sunDir);
+      skyEnvironmentOf = of;
+    }
+    return *skyEnvironment;
+  }
 
   void EnsureShadowMap(int size) {
     if (shadowMap && size == shadowSize) return;
@@ -252,6 +268,8 @@ void DrawItems(std::vector<DrawItem>& items, const FrameUniforms& frame, const G
                     item.material->shader() == "Particles/Additive" ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
       }
     }
+    // A mirrored object (a reflection drawn below a glossy floor) has its triangles wound the other way.
+    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
     if (GLint l = program.Location("u_model"); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, &item.model[0][0]);
     if (GLint l = program.Location("u_normalMatrix"); l >= 0) {
       const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -267,6 +285,7 @@ void DrawItems(std::vector<DrawItem>& items, const FrameUniforms& frame, const G
     ++stats.drawCalls;
     stats.triangles += r.count / 3;
   }
+  glFrontFace(GL_CW);
   glBindVertexArray(0);
 }
 
@@ -371,6 +390,9 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
   const bool softShadows = quality.softShadows && (!sun || sun->shadows == LightShadows::Soft);
   const bool receivesShadows = quality.shadows && sunCastsShadows;
   frame.shadowStrength = sun ? Clamp01(sun->shadowStrength) : 0.8F;
+  glActiveTexture(GL_TEXTURE0 + kEnvironmentUnit);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, gpu.Environment(settings, frame.sunDir).glId());
+  glActiveTexture(GL_TEXTURE0);
 
   bool shadowMade = false;
   for (Camera* camera : cameras) {
@@ -550,8 +572,12 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
     }
 
     // Transparent surfaces back to front, then particles.
-    std::sort(gpu.transparent.begin(), gpu.transparent.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    std::sort(gpu.transparent.begin(), gpu.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+      if (a.material->sortingOrder != b.material->sortingOrder) {
+        return a.material->sortingOrder < b.material->sortingOrder;
+      }
+      return a.distance > b.distance;
+    });
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     DrawItems(gpu.transparent, frame, gpu, _stats, true);

@@ -27,8 +27,9 @@ namespace {
 constexpr float kFarDistance = 45;         // m beyond which the body's stand-in is drawn
 constexpr float kSmallPartsDistance = 90;  // m beyond which wheels' bolts are not drawn
 
-std::shared_ptr<Material> Lit(const Color& color, float smoothness, float multiply, float power, float metallic = 0) {
-  auto m = std::make_shared<Material>("Standard");
+/// A car surface other than paint, lamps and glass ("CarTrim").
+std::shared_ptr<Material> Trim(const Color& color, float smoothness, float multiply, float power, float metallic = 0) {
+  auto m = std::make_shared<Material>("CarTrim");
   m->SetColor(color);
   m->SetFloat("_Smoothness", smoothness);
   m->SetFloat("_Multiply", multiply);
@@ -37,26 +38,44 @@ std::shared_ptr<Material> Lit(const Color& color, float smoothness, float multip
   return m;
 }
 
-std::shared_ptr<Material> Lamp(const Color& color, const Color& emission) {
+std::shared_ptr<Material> Lamp(const Color& color, const Color& emission, float glow = 0) {
   auto m = std::make_shared<Material>("Emissive");
   m->SetColor(color);
   m->SetColor("_EmissionColor", emission);
+  m->SetFloat("_Glow", glow);
   return m;
 }
+
+/// Paint as a paint card sets it ("CarPaint"): the body's paint and the rims' two paintable parts.
+std::shared_ptr<Material> Paint() {
+  auto m = std::make_shared<Material>("CarPaint");
+  m->SetColor({0.9F, 0.9F, 0.9F, 1});
+  m->SetFloat("_Smoothness", 0.8F);
+  m->SetFloat("_Multiply", 1);
+  m->SetFloat("_Power", 5);
+  return m;
+}
+
+std::shared_ptr<Material> Chrome() { return Trim({0.86F, 0.87F, 0.9F, 1}, 0.94F, 1, 1.5F, 1); }
+std::shared_ptr<Material> Rubber() { return Trim({0.05F, 0.05F, 0.055F, 1}, 0.3F, 0.35F, 3); }
 
 /// The body's materials in slot order.
 std::vector<std::shared_ptr<Material>> BodyMaterials() {
   std::vector<std::shared_ptr<Material>> m(kBodySlotCount);
-  m[kPaint] = Lit({0.9F, 0.9F, 0.9F, 1}, 0.8F, 1, 5);
-  m[kPaint]->SetShader("CarPaint");
-  m[kTrim] = Lit({0.045F, 0.045F, 0.05F, 1}, 0.35F, 0.35F, 5);
-  // Dark glass that mirrors the sky; opaque, so the cabin needs no inside.
-  m[kGlass] = Lit({0.02F, 0.025F, 0.035F, 1}, 0.96F, 1.25F, 2.2F);
-  m[kChrome] = Lit({0.85F, 0.86F, 0.88F, 1}, 0.9F, 1, 1.5F, 1);
-  m[kHeadLamp] = Lamp({1, 0.97F, 0.9F, 1}, {3.2F, 3.2F, 3.2F, 1});
-  m[kBrakeLamp] = Lamp({0.85F, 0.04F, 0.03F, 1}, {0, 0, 0, 0});
+  m[kPaint] = Paint();
+  // Satin black plastic: bumpers' lower lips, grille, mirrors' arms.
+  m[kTrim] = Trim({0.03F, 0.03F, 0.035F, 1}, 0.55F, 0.6F, 4);
+  // Dark tinted glass that mirrors the place; opaque, so the cabin needs no inside.
+  m[kGlass] = std::make_shared<Material>("CarGlass");
+  m[kGlass]->SetColor({0.015F, 0.018F, 0.026F, 1});
+  m[kGlass]->SetFloat("_Smoothness", 0.97F);
+  m[kGlass]->SetFloat("_Multiply", 1.1F);
+  m[kChrome] = Chrome();
+  m[kHeadLamp] = Lamp({1, 0.97F, 0.9F, 1}, {4.5F, 4.5F, 4.5F, 1});
+  // A tail lamp keeps a running light; the brake light's emission brightens it.
+  m[kBrakeLamp] = Lamp({0.9F, 0.04F, 0.03F, 1}, {0, 0, 0, 0}, 2.2F);
   m[kBrakeLamp]->EnableKeyword("_EMISSION");
-  m[kWell] = Lit({0.018F, 0.018F, 0.02F, 1}, 0.1F, 0, 5);
+  m[kWell] = Trim({0.012F, 0.012F, 0.014F, 1}, 0.1F, 0, 5);
   return m;
 }
 
@@ -103,8 +122,8 @@ WheelParts BuildWheel(engine::Transform& model, bool left, float radius, float w
   // The meshes face +x; a left wheel faces the other way.
   if (left) rim.transform().SetLocalRotation(engine::Euler(0, 180, 0));
 
-  auto rubber = Lit({0.055F, 0.055F, 0.06F, 1}, 0.22F, 0.15F, 4);
-  auto backPlate = Lit({0.012F, 0.012F, 0.014F, 1}, 0, 0, 5);
+  auto rubber = Rubber();
+  auto backPlate = Trim({0.012F, 0.012F, 0.014F, 1}, 0, 0, 5);
   Drawn(Child("Tyre", rim.transform(), layer), engine::MeshLibrary::Find(kTyreMesh), {rubber, backPlate});
 
   WheelParts parts;
@@ -116,9 +135,9 @@ WheelParts BuildWheel(engine::Transform& model, bool left, float radius, float w
     filter = go.GetComponent<engine::MeshFilter>();
   };
   engine::MeshRenderer* screws = nullptr;
-  holder("Primary", parts.primaryMesh, parts.primaryRenderer, Lit({0.8F, 0.8F, 0.82F, 1}, 0.8F, 1, 2, 0.6F));
-  holder("Secondary", parts.secondaryMesh, parts.secondaryRenderer, Lit({0.8F, 0.8F, 0.82F, 1}, 0.8F, 1, 2, 0.6F));
-  holder("Screws", parts.screwsMesh, screws, Lit({0.9F, 0.9F, 0.92F, 1}, 0.9F, 1, 1.5F, 1));
+  holder("Primary", parts.primaryMesh, parts.primaryRenderer, Paint());
+  holder("Secondary", parts.secondaryMesh, parts.secondaryRenderer, Paint());
+  holder("Screws", parts.screwsMesh, screws, Chrome());
   screws->drawDistance = kSmallPartsDistance;
   return parts;
 }

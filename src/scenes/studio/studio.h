@@ -1,10 +1,19 @@
 #pragma once
-/// The garage's place: a dark studio with a glossy floor, light strips overhead and on the back wall, a slowly
-/// turning fan and a turntable under a strong key light, so that whatever stands on the turntable is the brightest
-/// thing in the picture. The start-up scenes stand in it too, so the game opens where it will go on.
+/// The garage's place: a dark studio where wide softboxes overhead and round the turntable and a band of light
+/// along the walls shape whatever stands on the turntable, mirrored in its glossy top, so that the car is the
+/// brightest thing in the picture; a big fan turns slowly in the back wall. The start-up scenes stand in it too,
+/// so the game opens where it will go on.
+#include <vector>
+
+#include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+
+namespace engine {
+class GameObject;
+class MeshRenderer;
+}  // namespace engine
 
 namespace Scenes {
 
@@ -18,6 +27,24 @@ class Spin : public engine::Component {
 
  private:
   float _angle = 0;  // degrees
+};
+
+/// Draws every car a second time, mirrored in a glossy floor's plane, for the floor's tinted lacquer to show as
+/// its reflection. A body's far model stands in for it: under the lacquer the detail would not show.
+class FloorReflection : public engine::Component {
+ public:
+  float height = 0;  // m, the floor's top
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  struct Twin {
+    engine::Ref<engine::MeshRenderer> source;
+    engine::Ref<engine::GameObject> copy;
+  };
+  void Follow(const Twin& twin) const;
+  std::vector<Twin> _twins;
 };
 
 struct StudioCamera {
