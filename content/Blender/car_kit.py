@@ -4,7 +4,8 @@
 Lengths are metres in the game's axes: x from the centre line (mirrored to both sides), y above the road, z forward
 from the centre of mass. The body is a subdivision surface over a cage of cross-sections; the glasshouse is a second
 cage on top of it. Material boundaries (glass, pillars, black bumpers) are cage edges, so they stay straight once the
-surface is smoothed. Lamps, grille and panel lines are thin skins laid onto the smoothed body. The export is the
+surface is smoothed; the nose and tail close with a grid of quads. Lamps, grille, arch lips and panel lines are thin
+overlays laid onto the smoothed body, which take the occlusion of the body under them. The export is the
 rig's axes (origin at the centre of mass), one "Body" node with a material per surface kind and the baked ambient
 occlusion in its vertex colours, and an empty per wheel hub.
 """
@@ -20,10 +21,12 @@ import bpy
 from mathutils import Vector
 from mathutils.bvhtree import BVHTree
 
+# The vertex group that marks the overlays' vertices.
+OVERLAY = "Overlay"
 CONTENT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(CONTENT, "Models", "Cars")
 # One level over a dense cage: regular quads whose edges keep material borders straight. The software renderer pays
-# per triangle, so the body stays near 4000 of them.
+# per triangle, so the painted shell stays near 5000 of them.
 SUBDIVISIONS = 1
 # The surface kinds, by the names the game's loader maps to its materials.
 MATERIALS = {
@@ -78,21 +81,41 @@ class Car:
     front_lip: bool = False
     mirror_z: float = 0.12
     flare: float = 0.035  # share the flank swells out over each wheel
+    bow: float = 0.05  # share the flank is drawn in at the sill
+    arch_trims: bool = False  # black mouldings round the arches in place of painted lips
     doors: list = field(default_factory=list)  # z of each door's vertical panel line
 
 
 def sample(points, z):
-    """Piecewise-linear reading of (z, value) points, z running downward along the list."""
+    """A smooth reading of (z, value) points: a monotone cubic through them, so an outline has no kink at a point and
+    never overshoots between two."""
     pts = sorted(points, key=lambda p: p[0])
     if z <= pts[0][0]:
         return pts[0][1]
     if z >= pts[-1][0]:
         return pts[-1][1]
-    for (z0, v0), (z1, v1) in zip(pts, pts[1:]):
+    zs = [p[0] for p in pts]
+    vs = [p[1] for p in pts]
+    n = len(pts)
+    slopes = [(vs[i + 1] - vs[i]) / (zs[i + 1] - zs[i]) if zs[i + 1] > zs[i] else 0 for i in range(n - 1)]
+    tangents = [slopes[0]] + [0.0] * (n - 2) + [slopes[-1]]
+    for i in range(1, n - 1):
+        a, b = slopes[i - 1], slopes[i]
+        # Fritsch and Carlson: flat at a peak or valley, else a weighted harmonic mean of the two sides.
+        if a * b > 0:
+            ha, hb = zs[i] - zs[i - 1], zs[i + 1] - zs[i]
+            tangents[i] = 3 * (ha + hb) / ((2 * hb + ha) / a + (hb + 2 * ha) / b)
+    for i in range(n - 1):
+        z0, z1 = zs[i], zs[i + 1]
         if z0 <= z <= z1:
-            t = (z - z0) / (z1 - z0) if z1 > z0 else 0
-            return v0 + (v1 - v0) * t
-    return pts[-1][1]
+            h = z1 - z0
+            if h <= 0:
+                return vs[i + 1]
+            t = (z - z0) / h
+            t2, t3 = t * t, t * t * t
+            return ((2 * t3 - 3 * t2 + 1) * vs[i] + (t3 - 2 * t2 + t) * h * tangents[i]
+                    + (-2 * t3 + 3 * t2) * vs[i + 1] + (t3 - t2) * h * tangents[i + 1])
+    return vs[-1]
 
 
 class Kit:
@@ -119,7 +142,9 @@ class Kit:
             self.materials[name] = m
         return self.materials[name]
 
-    def new_object(self, name, bm):
+    def new_object(self, name, bm, overlay=False):
+        """An object of the car. An overlay is a thin patch laid just off the body (lamps, seams, lips): it takes
+        the occlusion of the body under it instead of casting its own onto it."""
         mesh = bpy.data.meshes.new(name)
         bm.to_mesh(mesh)
         bm.free()
@@ -127,6 +152,8 @@ class Kit:
         bpy.context.scene.collection.objects.link(obj)
         for n in MATERIALS:
             obj.data.materials.append(self.material(n))
+        if overlay:
+            obj.vertex_groups.new(name=OVERLAY).add(range(len(mesh.vertices)), 1.0, "REPLACE")
         self.objects.append(obj)
         return obj
 
@@ -137,8 +164,31 @@ class Kit:
         w = sample(c.plan, z)
         b, t, d = sample(c.bottom, z), sample(c.belt, z), sample(c.deck, z)
         y = b + v * (t - b) if v <= 1 else t + (v - 1) * (d - t)
-        x = u * w * (1 + self.flare_at(z, v))
+        x = u * w * (1 + self.flare_at(z, v)) * self.bow_at(v)
+        if v > 1:
+            y += self.fender_at(x, y, z)
         return x, y
+
+    def fender_at(self, x, y, z):
+        """How far the deck rises over a wheel so the arch's cut stays inside the wing: where a low bonnet meets a
+        tall wheel it swells into a fender instead of opening over the tyre."""
+        c = self.car
+        top = c.wheel_radius + self.arch_radius() + 0.035
+        if y >= top:
+            return 0
+        inner = self.well_inner_x()
+        across = min(max((abs(x) - (inner - 0.16)) / 0.14, 0), 1)
+        along = 0
+        for axle in (c.front_axle, -c.rear_axle):
+            d = min(abs(z - axle) / (self.arch_radius() * 1.7), 1)
+            along = max(along, 1 - d * d * (3 - 2 * d))
+        return (top - y) * across * across * (3 - 2 * across) * along
+
+    def bow_at(self, v):
+        """The flank's curve in section: fullest a little below the belt, drawn in toward the sill, so a side
+        catches a gradient of light instead of standing as one flat wall."""
+        v = min(v, 1)
+        return 1 - self.car.bow * ((v - 0.55) / 0.55) ** 2
 
     def flare_at(self, z, v):
         """The flank's swell over a wheel: most at the hub's height band, fading along the body."""
@@ -168,53 +218,59 @@ class Kit:
 
     def stations(self):
         c = self.car
-        zs = {self.nose - 0.0001, self.tail + 0.0001, self.nose - c.front_bumper, self.tail + c.rear_bumper}
-        n = 12
+        # The ends and the bumpers' back edges are kept exactly: material borders run along them.
+        kept = [self.nose - 0.0001, self.tail + 0.0001, self.nose - c.front_bumper, self.tail + c.rear_bumper]
+        zs = set()
+        n = 10
         for i in range(1, n):
             zs.add(self.nose + (self.tail - self.nose) * i / n)
         for axle in (c.front_axle, -c.rear_axle):
             # Close stations round each arch, so its cut leaves small faces and no long slivers.
             for k in (-1.35, -0.9, -0.45, 0, 0.45, 0.9, 1.35):
                 zs.add(axle + k * c.wheel_radius)
-        zs = sorted(zs, reverse=True)
-        out = []
-        for z in zs:
-            if not out or out[-1] - z > 0.045:
+        out = list(kept)
+        for z in sorted(zs, reverse=True):
+            if all(abs(z - o) > 0.045 for o in out):
                 out.append(z)
-        return out
+        return sorted(out, reverse=True)
+
+    def bumper_rows(self, half):
+        """The ring's segments (j to j + 1) that the bumper band covers, on both sides."""
+        c = self.car
+        lo = min(range(len(half)), key=lambda i: abs(half[i][1] - c.bumper_band[0]))
+        hi = min(range(len(half)), key=lambda i: abs(half[i][1] - c.bumper_band[1]))
+        count = 2 * len(half) - 2
+        rows = set(range(lo, hi))
+        rows |= {count - j - 1 for j in range(lo, hi)}
+        return rows, lo, hi
 
     def build_body(self):
         c = self.car
         half, belt = self.half_section()
         stations = self.stations()
+        band, band_lo, band_hi = self.bumper_rows(half)
+        bumper_kind = "Paint" if c.painted_bumpers else "Trim"
+        front_end, rear_end = self.nose - c.front_bumper - 0.001, self.tail + c.rear_bumper + 0.001
         bm = bmesh.new()
         crease = bm.edges.layers.crease.verify()
         rings = []
         for z in stations:
             right = [self.section_point(u, v, z) for u, v in half]
+            if z > front_end or z < rear_end:
+                # The bumpers stand proud of the panels above them.
+                right = [(x * 1.012, y) if band_lo <= j <= band_hi else (x, y) for j, (x, y) in enumerate(right)]
             ring = right + [(-x, y) for x, y in reversed(right[1:-1])]
             rings.append([bm.verts.new(self.to_blender(x, y, z)) for x, y in ring])
         count = len(rings[0])
 
         for i in range(len(rings) - 1):
+            in_bumper = stations[i + 1] >= front_end or stations[i] <= rear_end
             for j in range(count):
                 k = (j + 1) % count
                 f = bm.faces.new((rings[i][j], rings[i][k], rings[i + 1][k], rings[i + 1][j]))
-                f.material_index = self.slot("Paint")
-        # The ends: a second ring drawn in, then a cap, so the nose and tail are flat faces with rounded edges.
+                f.material_index = self.slot(bumper_kind if in_bumper and j in band else "Paint")
         for ring, z, sign in ((rings[0], stations[0], 1), (rings[-1], stations[-1], -1)):
-            inner = []
-            cx = 0
-            cy = sum(self.to_game(v.co)[1] for v in ring) / count
-            for v in ring:
-                x, y, _ = self.to_game(v.co)
-                inner.append(bm.verts.new(self.to_blender(cx + (x - cx) * 0.7, cy + (y - cy) * 0.7, z + sign * 0.015)))
-            for j in range(count):
-                k = (j + 1) % count
-                f = bm.faces.new((ring[j], ring[k], inner[k], inner[j]))
-                f.material_index = self.slot("Paint")
-            cap = bm.faces.new(inner)
-            cap.material_index = self.slot("Paint")
+            self.end_cap(bm, ring, z, sign, half, band, bumper_kind)
         bm.edges.ensure_lookup_table()
         # The belt line and the sill are creases: the flank stays taut while the rest rounds off.
         belt_rows = {belt, count - belt, 1, count - 1}
@@ -228,6 +284,32 @@ class Kit:
         obj = self.new_object("Body", bm)
         self.subdivide(obj)
         return obj
+
+    def end_cap(self, bm, ring, z, sign, half, band, bumper_kind):
+        """Closes the nose or tail: a ring drawn in for a rounded edge, then a grid of quads across the end face. A
+        single many-sided face there would subdivide into a fan round one point and shade as a pinched cross."""
+        count = len(ring)
+        n = len(half)
+        cy = sum(self.to_game(v.co)[1] for v in ring) / count
+        inner = []
+        for v in ring:
+            x, y, _ = self.to_game(v.co)
+            inner.append(bm.verts.new(self.to_blender(x * 0.7, cy + (y - cy) * 0.7, z + sign * 0.015)))
+        for j in range(count):
+            k = (j + 1) % count
+            f = bm.faces.new((ring[j], ring[k], inner[k], inner[j]))
+            f.material_index = self.slot(bumper_kind if j in band else "Paint")
+        # The grid: three columns (left side, centre line, right side), one row per section point. Its corners are
+        # the first and last points off the centre line, so every vertex inside has four edges.
+        column = {1: inner[0], n - 2: inner[n - 1]}
+        for r in range(2, n - 2):
+            _, y, _ = self.to_game(inner[r].co)
+            column[r] = bm.verts.new(self.to_blender(0, y, z + sign * 0.03))
+        for r in range(1, n - 2):
+            kind = bumper_kind if r in band else "Paint"
+            right = bm.faces.new((inner[r], inner[r + 1], column[r + 1], column[r]))
+            left = bm.faces.new((column[r], column[r + 1], inner[count - r - 1], inner[count - r]))
+            right.material_index = left.material_index = self.slot(kind)
 
     def slot(self, name):
         return list(MATERIALS).index(name)
@@ -415,13 +497,51 @@ class Kit:
         return obj
 
     def interior(self, stations):
+        """A dark cabin behind the glass, as a silhouette: two seats with head rests, the dashboard under the
+        windscreen and the steering wheel in front of the left seat."""
         c = self.car
         z = (c.windscreen_top + c.rear_glass_top) / 2 - 0.1
         w = sample(c.plan, z) - c.inset - 0.22
         foot = self.deck_height_at(w, z)
         roof = sample(c.roof, z)
+        rise = roof - foot
+        seat_x = w * 0.55
         for side in (1, -1):
-            self.box((side * w * 0.55, foot + (roof - foot) * 0.35, z), (w * 0.36, (roof - foot) * 0.35, 0.07), "Well")
+            x = side * seat_x
+            self.box((x, foot + rise * 0.3, z), (w * 0.3, rise * 0.3, 0.06), "Well", 0)
+            self.box((x, foot + rise * 0.68, z - 0.01), (w * 0.15, rise * 0.09, 0.05), "Well", 0)
+            self.box((x, foot - 0.02, z + 0.25), (w * 0.3, 0.06, 0.2), "Well", 0)
+        dash_z = c.windscreen_top + 0.08
+        dash_w = sample(c.plan, dash_z) - c.inset - 0.1
+        dash_y = self.deck_height_at(dash_w, dash_z)
+        self.box((0, dash_y + 0.02, dash_z), (dash_w, 0.07, 0.12), "Well", 0)
+        self.steering_wheel((-seat_x, dash_y + 0.06, dash_z - 0.2), min(0.17, rise * 0.4))
+
+    def steering_wheel(self, centre, radius, tube=0.018, segments=12):
+        """A ring leaning back toward the driver, a spoke across it."""
+        bm = bmesh.new()
+        lean = math.radians(25)
+        rows = []
+        for i in range(segments):
+            a = 2 * math.pi * i / segments
+            row = []
+            for k in range(4):
+                b = 2 * math.pi * k / 4
+                r = radius + tube * math.cos(b)
+                x, up, back = r * math.cos(a), r * math.sin(a), tube * math.sin(b)
+                y = up * math.cos(lean) + back * math.sin(lean)
+                z = -up * math.sin(lean) + back * math.cos(lean)
+                row.append(bm.verts.new(self.to_blender(centre[0] + x, centre[1] + y, centre[2] + z)))
+            rows.append(row)
+        for i in range(segments):
+            for k in range(4):
+                f = bm.faces.new((rows[i][k], rows[(i + 1) % segments][k], rows[(i + 1) % segments][(k + 1) % 4],
+                                  rows[i][(k + 1) % 4]))
+                f.material_index = self.slot("Trim")
+                f.smooth = True
+        bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
+        self.new_object("SteeringWheel", bm)
+        self.box(centre, (radius * 0.9, tube, tube), "Trim", 0)
 
     # --- small parts ------------------------------------------------------------------------------------------
 
@@ -439,26 +559,78 @@ class Kit:
             f.smooth = True
         return self.new_object(kind + "Part", bm)
 
-    def skin(self, bvh, rect, face, kind, lift=0.004, n=(4, 3)):
-        """A thin patch laid onto the body: lamps, grille and panel lines. `face` is "nose", "tail" or "flank"."""
+    def ray(self, face, a, y):
+        """Where a ray that lays a patch on `face` starts, and its direction."""
+        if face == "nose":
+            return self.to_blender(a, y, self.nose + 1), Vector((0, 1, 0))
+        if face == "tail":
+            return self.to_blender(a, y, self.tail - 1), Vector((0, -1, 0))
+        if face == "top":  # a: x, y: z
+            return self.to_blender(a, 3, y), Vector((0, 0, -1))
+        return self.to_blender(2, y, a), Vector((-1, 0, 0))
+
+    def facing(self, bvh, face, a, y):
+        """Whether the body at (a, y) faces the ray squarely enough to carry a patch: past the end's rounded edge a
+        ray grazes the flank, and a point laid there would stand off the surface as a spike."""
+        origin, direction = self.ray(face, a, y)
+        hit, normal, _, _ = bvh.ray_cast(origin, direction)
+        return hit is not None and -normal.dot(direction) > 0.6
+
+    def fitted(self, bvh, rect, face, step=0.005):
+        """`rect` drawn in, edge by edge, until every edge lies where the body faces the ray."""
+        (a0, a1), (y0, y1) = rect.a, rect.y
+
+        def edge_ok(points):
+            return all(self.facing(bvh, face, a, y) for a, y in points)
+
+        def along_y(a):
+            return [(a, y0 + (y1 - y0) * k / 4) for k in range(5)]
+
+        def along_a(y):
+            return [(a0 + (a1 - a0) * k / 4, y) for k in range(5)]
+
+        for _ in range(60):
+            moved = False
+            if a0 < 0 < a1:
+                # Across the centre line: both sides come in alike, so the patch stays centred.
+                if a1 - a0 > 0.03 and not (edge_ok(along_y(a0)) and edge_ok(along_y(a1))):
+                    a0, a1 = a0 + step, a1 - step
+                    moved = True
+            elif a1 - a0 > 0.03 and not edge_ok(along_y(a1 if abs(a1) >= abs(a0) else a0)):
+                if abs(a1) >= abs(a0):
+                    a1 -= step
+                else:
+                    a0 += step
+                moved = True
+            if y1 - y0 > 0.02 and not edge_ok(along_a(y1)):
+                y1 -= step
+                moved = True
+            if y1 - y0 > 0.02 and not edge_ok(along_a(y0)):
+                y0 += step
+                moved = True
+            if not moved:
+                break
+        return Rect((a0, a1), (y0, y1))
+
+    def skin(self, bvh, rect, face, kind, lift=0.004, n=(4, 3), dome=0.0):
+        """A thin patch laid onto the body: lamps, grille and panel lines. `face` is "nose", "tail", "flank" (its
+        rect's a is z) or "top" (x and z).
+        `dome` raises its middle that much further off the surface, as a lens bulges out of its housing."""
         bm = bmesh.new()
         grid = []
         for j in range(n[1] + 1):
             row = []
+            t = 2 * j / n[1] - 1
             for i in range(n[0] + 1):
+                s = 2 * i / n[0] - 1
                 a = rect.a[0] + (rect.a[1] - rect.a[0]) * i / n[0]
                 y = rect.y[0] + (rect.y[1] - rect.y[0]) * j / n[1]
-                if face == "nose":
-                    origin, direction = self.to_blender(a, y, self.nose + 1), Vector((0, 1, 0))
-                elif face == "tail":
-                    origin, direction = self.to_blender(a, y, self.tail - 1), Vector((0, -1, 0))
-                else:
-                    origin, direction = self.to_blender(2, y, a), Vector((-1, 0, 0))
+                origin, direction = self.ray(face, a, y)
                 hit, normal, _, _ = bvh.ray_cast(origin, direction)
                 if hit is None:
                     bm.free()
                     return None
-                row.append(bm.verts.new(hit + normal * lift))
+                row.append(bm.verts.new(hit + normal * (lift + dome * (1 - s * s) * (1 - t * t))))
             grid.append(row)
         for j in range(n[1]):
             for i in range(n[0]):
@@ -472,10 +644,57 @@ class Kit:
         _, normal, _, _ = bvh.ray_cast(probe.calc_center_median() + probe.normal * 0.05, -probe.normal)
         if normal is not None and normal.dot(probe.normal) < 0:
             bmesh.ops.reverse_faces(bm, faces=bm.faces)
-        return self.new_object(kind + "Skin", bm)
+        return self.new_object(kind + "Skin", bm, overlay=True)
 
     def mirrored(self, rect):
         return [rect, Rect((-rect.a[1], -rect.a[0]), rect.y)]
+
+    @staticmethod
+    def grown(rect, margin):
+        return Rect((rect.a[0] - margin, rect.a[1] + margin), (rect.y[0] - margin, rect.y[1] + margin))
+
+    @staticmethod
+    def split(rect, shares, gap):
+        """`rect` cut across its width into parts of the given shares, `gap` apart, from its inner end out."""
+        a0, a1 = rect.a
+        inward = abs(a0) <= abs(a1)
+        lo, hi = (a0, a1) if inward else (a1, a0)
+        usable = abs(hi - lo) - gap * (len(shares) - 1)
+        sign = 1 if hi >= lo else -1
+        parts, at = [], lo
+        for share in shares:
+            end = at + sign * usable * share
+            parts.append(Rect((min(at, end), max(at, end)), rect.y))
+            at = end + sign * gap
+        return parts
+
+    def lamp_unit(self, bvh, rect, face, margin):
+        """A lamp as a housing, a chrome reflector and domed lenses: twin lenses at the nose, a long brake lens with
+        a clear reversing lens inboard at the tail."""
+        housing = self.fitted(bvh, self.grown(rect, margin), face)
+        inner = Rect((housing.a[0] + margin, housing.a[1] - margin), (housing.y[0] + margin, housing.y[1] - margin))
+        if inner.a[1] - inner.a[0] < 0.04 or inner.y[1] - inner.y[0] < 0.02:
+            inner = housing
+        self.skin(bvh, housing, face, "Trim", 0.003, (3, 2))
+        self.skin(bvh, inner, face, "Chrome", 0.006, (3, 2))
+        height = inner.y[1] - inner.y[0]
+        lens = Rect(inner.a, (inner.y[0] + height * 0.12, inner.y[1] - height * 0.12))
+        if face == "nose":
+            for part in self.split(lens, (0.5, 0.5), 0.012):
+                dome = min(0.012, 0.2 * min(part.a[1] - part.a[0], part.y[1] - part.y[0]))
+                self.skin(bvh, part, face, "HeadLamp", 0.008, (4, 3), dome)
+        else:
+            reverse, brake = self.split(lens, (0.28, 0.72), 0.01)
+            dome = min(0.01, 0.15 * (lens.y[1] - lens.y[0]))
+            self.skin(bvh, brake, face, "BrakeLamp", 0.008, (4, 3), dome)
+            self.skin(bvh, reverse, face, "HeadLamp", 0.008, (2, 3), dome * 0.6)
+
+    def frame(self, bvh, rect, face, width, kind, lift):
+        """A thin border round `rect`: four strips."""
+        (a0, a1), (y0, y1) = rect.a, rect.y
+        for strip in (Rect((a0, a1), (y0, y0 + width)), Rect((a0, a1), (y1 - width, y1)),
+                      Rect((a0, a0 + width), (y0, y1)), Rect((a1 - width, a1), (y0, y1))):
+            self.skin(bvh, strip, face, kind, lift, (6, 1) if strip.y[1] - strip.y[0] <= width + 1e-6 else (1, 3))
 
     def lamps_and_trim(self, body):
         c = self.car
@@ -483,30 +702,36 @@ class Kit:
         bvh = BVHTree.FromObject(body, depsgraph)
         for r in c.head_lamps:
             for m in self.mirrored(r):
-                self.skin(bvh, Rect((m.a[0] - 0.02, m.a[1] + 0.02), (m.y[0] - 0.02, m.y[1] + 0.02)), "nose", "Trim", 0.003)
-                self.skin(bvh, m, "nose", "HeadLamp", 0.007)
+                self.lamp_unit(bvh, m, "nose", 0.018)
         for r in c.tail_lamps:
             for m in self.mirrored(r):
-                self.skin(bvh, Rect((m.a[0] - 0.015, m.a[1] + 0.015), (m.y[0] - 0.015, m.y[1] + 0.015)), "tail", "Trim", 0.003)
-                self.skin(bvh, m, "tail", "BrakeLamp", 0.007)
-        if not c.painted_bumpers:
-            for face, z in (("nose", self.nose), ("tail", self.tail)):
-                band = [self.section_point(0, v, z)[1] for v in c.bumper_band]
-                w = sample(c.plan, z) * 0.93
-                self.skin(bvh, Rect((-w, w), tuple(band)), face, "Trim", 0.005, (10, 2))
+                self.lamp_unit(bvh, m, "tail", 0.014)
         if c.grille:
-            g = c.grille
-            self.skin(bvh, Rect((-g.a[1], g.a[1]), g.y), "nose", "Trim", 0.004, (8, 3))
-            # Chrome slats across the grille.
-            for k in range(1, 3):
-                y = g.y[0] + (g.y[1] - g.y[0]) * k / 3
-                self.skin(bvh, Rect((-g.a[1] + 0.02, g.a[1] - 0.02), (y - 0.006, y + 0.006)), "nose", "Chrome", 0.008, (8, 1))
+            g = self.fitted(bvh, Rect((-c.grille.a[1], c.grille.a[1]), c.grille.y), "nose")
+            self.skin(bvh, g, "nose", "Well", 0.004, (8, 3))
+            self.frame(bvh, g, "nose", 0.014, "Chrome", 0.007)
+            # Slats across the grille.
+            slats = 3
+            for k in range(1, slats + 1):
+                y = g.y[0] + (g.y[1] - g.y[0]) * k / (slats + 1)
+                self.skin(bvh, Rect((g.a[0] + 0.014, g.a[1] - 0.014), (y - 0.007, y + 0.007)), "nose", "Trim", 0.008,
+                          (8, 1))
+        for axle in (c.front_axle, -c.rear_axle):
+            for side in (1, -1):
+                self.arch_lip(bvh, side, axle)
         # Door and panel lines: thin dark seams on the flanks.
         for z in c.doors:
             for side in (1, -1):
                 top = sample(c.belt, z) - 0.03
                 bottom = sample(c.bottom, z) + 0.08
                 self.side_seam(bvh, side, z, bottom, top)
+        # The bonnet's and the boot lid's shut lines, just clear of the glasshouse.
+        front, back = max(p[0] for p in c.roof), min(p[0] for p in c.roof)
+        for z in (front + 0.07, back - 0.07):
+            if self.tail + 0.3 < z < self.nose - 0.3:
+                w = sample(c.plan, z) * 0.8
+                line = self.fitted(bvh, Rect((-w, w), (z - 0.006, z + 0.006)), "top")
+                self.skin(bvh, line, "top", "Trim", 0.004, (24, 1))
         self.exhausts()
         self.mirrors()
         if c.wing:
@@ -515,6 +740,39 @@ class Kit:
             w = sample(c.plan, self.nose - 0.1) * 0.85
             y = sample(c.bottom, self.nose - 0.1)
             self.box((0, y + 0.01, self.nose - 0.08), (w, 0.012, 0.09), "Trim", 0.006)
+
+    def arch_lip(self, bvh, side, axle, width=0.04, steps=14):
+        """The flare's rolled lip round a wheel arch, from sill to sill: it stands furthest off the flank at the cut,
+        so its edge catches the light and throws a line of shade onto the panel."""
+        c = self.car
+        r = self.arch_radius()
+        hub = c.wheel_radius
+        t0 = math.asin(max(-1.0, min(1.0, (sample(c.bottom, axle) + 0.03 - hub) / (r + width))))
+        bm = bmesh.new()
+        rows = []
+        for t in (t0 + (math.pi - 2 * t0) * i / steps for i in range(steps + 1)):
+            points = []
+            for share, lift in ((0.02, 0.0), (0.15, 0.012), (1, 0.002)):
+                y, z = hub + (r + width * share) * math.sin(t), axle + (r + width * share) * math.cos(t)
+                hit, normal, _, _ = bvh.ray_cast(self.to_blender(side * 2, y, z), Vector((-side, 0, 0)))
+                if hit is None:
+                    break
+                points.append(hit + normal * lift)
+            if len(points) == 3:
+                rows.append([bm.verts.new(p) for p in points])
+        for a, b in zip(rows, rows[1:]):
+            for k in range(2):
+                f = bm.faces.new((a[k], b[k], b[k + 1], a[k + 1]))
+                f.material_index = self.slot("Trim" if c.arch_trims else "Paint")
+                f.smooth = True
+        bm.normal_update()
+        for f in bm.faces:
+            if f.normal.x * side < 0:
+                f.normal_flip()
+        if rows:
+            self.new_object("ArchLip", bm, overlay=True)
+        else:
+            bm.free()
 
     def side_seam(self, bvh, side, z, bottom, top):
         bm = bmesh.new()
@@ -528,7 +786,7 @@ class Kit:
                 if hit is None:
                     bm.free()
                     return
-                verts.append(bm.verts.new(hit + normal * 0.002))
+                verts.append(bm.verts.new(hit + normal * 0.003))
         for i in range(steps):
             a, b, cc, d = verts[2 * i], verts[2 * i + 1], verts[2 * i + 3], verts[2 * i + 2]
             f = bm.faces.new((a, b, cc, d))
@@ -538,7 +796,7 @@ class Kit:
             f.normal_update()
             if f.normal.x * side < 0:
                 f.normal_flip()
-        self.new_object("Seam", bm)
+        self.new_object("Seam", bm, overlay=True)
 
     def exhausts(self):
         c = self.car
@@ -604,14 +862,18 @@ class Kit:
             e.location = self.to_blender(x, hub, z)
             bpy.context.scene.collection.objects.link(e)
 
-    def join(self):
+    @staticmethod
+    def join_into(body, others):
         bpy.ops.object.select_all(action="DESELECT")
-        body = self.objects[0]
-        for o in self.objects:
+        for o in [body, *others]:
             o.select_set(True)
         bpy.context.view_layer.objects.active = body
         bpy.ops.object.transform_apply(location=True, rotation=True, scale=True)
         bpy.ops.object.join()
+
+    def join(self):
+        body = self.objects[0]
+        self.join_into(body, self.objects[1:])
         # Smooth over the curves, split where faces meet at a real edge (arch lips, lamp rims, box corners), so no
         # normal is averaged round a corner into a dark band.
         body.data.use_auto_smooth = True
@@ -621,11 +883,13 @@ class Kit:
         return body
 
     def bake_occlusion(self, body):
-        """Ambient occlusion into the vertices' colour: smooth on a surface this dense, and free to draw."""
+        """Ambient occlusion into the vertices' colour: smooth on a surface this dense, and free to draw. The
+        overlays stand aside while the body is baked (they would darken the vertices under them, and the faces
+        round a lamp or a lip with them), then take the occlusion of the body under them."""
         scene = bpy.context.scene
         scene.render.engine = "CYCLES"
         scene.cycles.device = "CPU"
-        scene.cycles.samples = 64
+        scene.cycles.samples = 256
         scene.cycles.use_denoising = False
         scene.render.threads_mode = "FIXED"
         scene.render.threads = 3
@@ -634,6 +898,13 @@ class Kit:
         scene.world.light_settings.distance = 0.5
         attribute = body.data.color_attributes.new("Occlusion", "FLOAT_COLOR", "POINT")
         body.data.color_attributes.active_color = attribute
+        group = body.vertex_groups.get(OVERLAY)
+        overlay = set()
+        if group is not None:
+            overlay = {v.index for v in body.data.vertices if any(g.group == group.index for g in v.groups)}
+        aside = Vector((0, 0, -100))
+        for i in overlay:
+            body.data.vertices[i].co += aside
         # A ground plane, so the underside darkens as it does standing on the road.
         bpy.ops.mesh.primitive_plane_add(size=12, location=(0, 0, -self.car.com_height))
         ground = bpy.context.active_object
@@ -642,10 +913,25 @@ class Kit:
         bpy.context.view_layer.objects.active = body
         bpy.ops.object.bake(type="AO", target="VERTEX_COLORS")
         bpy.data.objects.remove(ground)
+        for i in overlay:
+            body.data.vertices[i].co -= aside
         # Lamps and glass keep their own light; only a share of the darkening stays, so nothing goes black.
-        for i, c in enumerate(attribute.data):
+        for c in attribute.data:
             v = 0.35 + 0.65 * c.color[0]
             c.color = (v, v, v, 1)
+        if not overlay:
+            return
+        mesh = body.data
+        under = [p for p in mesh.polygons if not overlay.intersection(p.vertices)]
+        bvh = BVHTree.FromPolygons([v.co for v in mesh.vertices], [tuple(p.vertices) for p in under])
+        for i in overlay:
+            _, _, index, _ = bvh.find_nearest(mesh.vertices[i].co)
+            value = 1.0
+            if index is not None:
+                corners = under[index].vertices
+                value = sum(attribute.data[k].color[0] for k in corners) / len(corners)
+            attribute.data[i].color = (value, value, value, 1)
+        body.vertex_groups.remove(group)
 
 
 def source_hash(paths):

@@ -15,5 +15,5 @@ car = Car(
     head_lamps=[Rect((0.42, 0.66), (0.55, 0.68))], tail_lamps=[Rect((0.44, 0.66), (0.68, 0.84))],
     grille=Rect((0, 0.38), (0.55, 0.66)),
     exhaust_count=1, exhaust_x=0.45, exhaust_y=0.3, exhaust_radius=0.034,
-    mirror_z=0.12, doors=[0.55, -0.47],
+    mirror_z=0.12, doors=[0.55, -0.47], arch_trims=True,
 )
