@@ -146,6 +146,8 @@ std::shared_ptr<engine::Texture> FlatSplat(const LocationDescription& place) {
   const int second = main == 1 ? 3 : (main == 3 ? 2 : 3);
   const int third = main == 1 ? 2 : (main == 3 ? 0 : 1);
   const float metres = 2 * place.worldHalfSize / kSize;
+  // Bare patches in a meadow stay faint; a desert's gravel flats and a quay's dirt show.
+  const float secondWeight = main == 1 ? 0.6F : 0.85F;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize * kSize * 4), 0);
   for (int z = 0; z < kSize; ++z) {
     for (int x = 0; x < kSize; ++x) {
@@ -153,7 +155,7 @@ std::shared_ptr<engine::Texture> FlatSplat(const LocationDescription& place) {
       const float broad = 0.65F * ValueNoise(wx / 110, wz / 110) + 0.35F * ValueNoise(wx / 37, wz / 37);
       const float small = 0.6F * ValueNoise(wx / 23 + 7, wz / 23) + 0.4F * ValueNoise(wx / 9, wz / 9 + 3);
       float w[4] = {0, 0, 0, 0};
-      w[second] = 0.6F * engine::Clamp01((broad - 0.52F) / 0.16F);
+      w[second] = secondWeight * engine::Clamp01((broad - 0.52F) / 0.16F);
       w[third] = 0.7F * engine::Clamp01((small - 0.64F) / 0.1F);
       w[main] = std::max(0.0F, 1 - w[second] - w[third]);
       for (int l = 0; l < 4; ++l) {
