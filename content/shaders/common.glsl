@@ -14,6 +14,7 @@ uniform vec3 u_skyGround;
 uniform vec4 u_fogColor;    // a = 1 when fog is on (the program is built for it: see ApplyFog)
 uniform vec4 u_fogParams;   // mode (0 linear, 1 exp, 2 exp2), start, end, density
 uniform samplerCube u_environment;  // the place as shiny surfaces mirror it, in six levels of blur
+uniform vec2 u_heat;               // strength of the heat haze (0 none), seconds of the place's clock
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_position;
@@ -48,6 +49,13 @@ vec3 ApplyFog(vec3 color, vec3 worldPos) {
 #else
   float k = u_fogParams.w * d;
   float f = 1.0 - exp(-k * k);
+#endif
+#ifndef SIMPLE_LIGHTING
+  // Hot air: beyond the fog's start, far surfaces waver toward the fog's colour in thin bands that lie along the
+  // horizon (they follow the angle of view) and ripple sideways with time.
+  float elevation = (worldPos.y - u_cameraPos.y) / max(d, 1.0);
+  float ripple = sin((worldPos.x + worldPos.z) * 0.03 + u_heat.y * 2.0);
+  f = min(f * (1.0 + u_heat.x * (0.5 + 0.5 * sin(elevation * 700.0 + ripple * 2.0 + u_heat.y * 5.0))), 1.0);
 #endif
   return mix(color, u_fogColor.rgb, f);
 #else

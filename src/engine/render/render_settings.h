@@ -19,6 +19,12 @@ struct RenderSettings {
   Color skyGround{0.35F, 0.33F, 0.31F, 1};
   Color sunDiscColor{1, 0.95F, 0.82F, 1};
   float sunDiscSize = 0.03F;  // angular radius, radians
+  // Clouds: soft noise on a plane one unit above the eye, drifting with the wind.
+  Color cloudColor{1, 1, 1, 1};
+  float cloudCover = 0;              // 0 clear .. 1 overcast
+  float cloudScale = 2;              // noise cells per unit of the cloud plane
+  float cloudSoftness = 0.3F;        // width of a cloud's edge, in noise units
+  Vector2 cloudWind{0.01F, 0.004F};  // units of the cloud plane per second, along x and z
 
   // Ambient: sky-coloured from above, ground-coloured from below, times ambientIntensity.
   Color ambientSky{0.55F, 0.62F, 0.75F, 1};
@@ -31,6 +37,7 @@ struct RenderSettings {
   float fogStartDistance = 60;  // m
   float fogEndDistance = 600;   // m
   float fogDensity = 0.004F;    // per m, exponential modes
+  float heatHaze = 0;           // 0 none .. 1: far surfaces waver in the fog as over hot ground
 
   /// Used only when no Light is enabled: the way sunlight travels, and its colour.
   Vector3 sunDirection = glm::normalize(Vector3{-0.4F, -0.75F, 0.5F});

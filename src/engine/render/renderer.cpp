@@ -214,6 +214,9 @@ void SetFrameUniforms(const Program& p, const FrameUniforms& f) {
   if (GLint l = p.Location("u_fogParams"); l >= 0) {
     glUniform4f(l, static_cast<float>(s.fogMode), s.fogStartDistance, s.fogEndDistance, s.fogDensity);
   }
+  if (GLint l = p.Location("u_heat"); l >= 0) {
+    glUniform2f(l, s.heatHaze, static_cast<float>(std::fmod(Time::time(), 3600.0)));
+  }
   if (GLint l = p.Location("u_shadowMatrix"); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, &f.shadowMatrix[0][0]);
   if (GLint l = p.Location("u_shadowTexel"); l >= 0) glUniform2f(l, f.shadowTexel.x, f.shadowTexel.y);
   if (GLint l = p.Location("u_shadowStrength"); l >= 0) glUniform1f(l, f.shadowStrength);
@@ -517,6 +520,8 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
 
     // Clear this camera's part of the picture.
     glViewport(vx, vy, vw, vh);
+    const std::vector<std::string> skyKeywords =
+        quality.simpleLighting ? std::vector<std::string>{"SIMPLE_LIGHTING"} : std::vector<std::string>{};
     glScissor(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -524,7 +529,8 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
       case CameraClearFlags::Skybox:
         // The sky covers every pixel left at the far plane, so only a missing sky program needs the colour cleared.
         glClearColor(settings.skyHorizon.r, settings.skyHorizon.g, settings.skyHorizon.b, 1);
-        glClear(gpu.programs.Get("Hidden/Sky", {}) ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(gpu.programs.Get("Hidden/Sky", skyKeywords) ? GL_DEPTH_BUFFER_BIT
+                                                            : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
       case CameraClearFlags::SolidColor: {
         const Color& c = camera->backgroundColor;
@@ -552,7 +558,7 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
 
     // The sky fills whatever is still at the far plane.
     if (camera->clearFlags == CameraClearFlags::Skybox) {
-      if (Program* sky = gpu.programs.Get("Hidden/Sky", {})) {
+      if (Program* sky = gpu.programs.Get("Hidden/Sky", skyKeywords)) {
         glUseProgram(sky->id);
         SetFrameUniforms(*sky, frame);
         const Matrix4 inverse = glm::inverse(proj * glm::mat4(glm::mat3(view)));
@@ -561,6 +567,12 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
                     settings.sunDiscColor.b);
         glUniform2f(sky->Location("u_sunDiscCos"), std::cos(settings.sunDiscSize * 1.25F),
                     std::cos(settings.sunDiscSize));
+        const Color& cloud = settings.cloudColor;
+        glUniform4f(sky->Location("u_cloudColor"), cloud.r, cloud.g, cloud.b, settings.cloudCover);
+        // The drift wraps where the noise has long since stopped looking like the same sky.
+        const auto drift = [&](float wind) { return static_cast<float>(std::fmod(wind * Time::time(), 4096.0)); };
+        glUniform4f(sky->Location("u_cloudLayer"), settings.cloudScale, drift(settings.cloudWind.x),
+                    drift(settings.cloudWind.y), settings.cloudSoftness);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glBindVertexArray(gpu.emptyVao);

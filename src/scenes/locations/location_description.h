@@ -27,10 +27,19 @@ struct PlaceLook {
   engine::Color sunColor{1, 0.95F, 0.85F, 1};
   float sunIntensity = 1.2F;
   float shadowStrength = 0.75F;  // 0 none .. 1 black
+  engine::Color cloudColor{1, 1, 1, 1};
+  float cloudCover = 0.3F;                          // 0 clear .. 1 overcast
+  float cloudScale = 2;                             // noise cells per unit of the cloud plane (one unit above the eye)
+  float cloudSoftness = 0.3F;                       // width of a cloud's edge, in noise units
+  engine::Vector2 cloudWind{0.01F, 0.004F};         // units of the cloud plane per second, along x and z
+  float heatHaze = 0;                               // 0 none .. 1: far ground wavers in the fog
+  float lampGlow = 0.3F;                            // of the lamps' full glow: 1 after sunset, a little by day
+  engine::Color lampPoolColor{1, 0.75F, 0.45F, 0};  // the light lamps cast on the ground; alpha 0: none
 
   ZARVO_JSON_FIELDS(PlaceLook, skyTop, skyHorizon, skyGround, sunDiscColor, sunDiscSize, ambientSky, ambientGround,
                     ambientIntensity, fogColor, fogStartDistance, fogEndDistance, sunPitch, sunYaw, sunColor,
-                    sunIntensity, shadowStrength)
+                    sunIntensity, shadowStrength, cloudColor, cloudCover, cloudScale, cloudSoftness, cloudWind,
+                    heatHaze, lampGlow, lampPoolColor)
 };
 
 /// The colours a place paints its surfaces with.

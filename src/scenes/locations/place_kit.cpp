@@ -53,6 +53,11 @@ void ApplySkyAndFog(engine::RenderSettings& rs, const PlaceLook& look) {
   rs.skyGround = look.skyGround;
   rs.sunDiscColor = look.sunDiscColor;
   rs.sunDiscSize = look.sunDiscSize;
+  rs.cloudColor = look.cloudColor;
+  rs.cloudCover = look.cloudCover;
+  rs.cloudScale = look.cloudScale;
+  rs.cloudSoftness = look.cloudSoftness;
+  rs.cloudWind = look.cloudWind;
   rs.ambientSky = look.ambientSky;
   rs.ambientGround = look.ambientGround;
   rs.ambientIntensity = look.ambientIntensity;
@@ -60,6 +65,7 @@ void ApplySkyAndFog(engine::RenderSettings& rs, const PlaceLook& look) {
   rs.fogColor = look.fogColor;
   rs.fogStartDistance = look.fogStartDistance;
   rs.fogEndDistance = look.fogEndDistance;
+  rs.heatHaze = look.heatHaze;
 }
 
 void ApplyLook(engine::Scene& scene, const PlaceLook& look) {
@@ -72,7 +78,7 @@ void ApplyLook(engine::Scene& scene, const PlaceLook& look) {
   light.shadowStrength = look.shadowStrength;
 }
 
-PlaceSurfaces MakeSurfaces(PlaceBuilder& builder) {
+PlaceSurfaces MakeSurfaces(PlaceBuilder& builder, const PlaceLook& look) {
   const PlacePalette& palette = builder.palette;
   PlaceSurfaces s;
   s.grain = GroundTexture();
@@ -91,11 +97,33 @@ PlaceSurfaces MakeSurfaces(PlaceBuilder& builder) {
   auto glow = std::make_shared<Material>("Emissive");
   glow->name = "Lamps";
   glow->SetColor(Color::FromHex("#FFE2B0"));
-  glow->SetColor("_EmissionColor", Color{3.2F, 2.7F, 2.0F, 1});
+  const float g = look.lampGlow;
+  glow->SetColor("_EmissionColor", Color{3.2F * g, 2.7F * g, 2.0F * g, 1});
   s.glow = builder.AddSurface({glow, false, 0, 90});
+  if (look.lampPoolColor.a > 0) {
+    // A blended blob fading from its middle: light on the ground without a light in the shader.
+    auto pool = std::make_shared<Material>("ContactShadow");
+    pool->name = "Lamplight";
+    pool->SetColor(look.lampPoolColor);
+    s.lightPool = builder.AddSurface({pool, false, 0, 0});
+  }
   s.foliage = builder.AddSurface({Matte("Foliage"), true, 0, 80});
   s.rock = builder.AddSurface({Matte("Rock"), false, 4000, 400});
   return s;
+}
+
+void LightPool(PlaceBuilder& builder, const PlaceSurfaces& surfaces, const Vector3& ground, float radius) {
+  if (surfaces.lightPool < 0) return;
+  constexpr float kLift = 0.05F;  // m above the ground, clear of its faces
+  engine::MeshData disc;
+  for (const auto& [u, v] : {std::pair{0.0F, 0.0F}, {0.0F, 1.0F}, {1.0F, 1.0F}, {1.0F, 0.0F}}) {
+    disc.vertices.push_back(ground + Vector3{(u * 2 - 1) * radius, kLift, (v * 2 - 1) * radius});
+    disc.normals.push_back(engine::kUp);
+    disc.uv.emplace_back(u, v);
+    disc.colors.push_back({1, 1, 1, 1});
+  }
+  disc.indices = {0, 1, 3, 3, 1, 2};
+  builder.Add(surfaces.lightPool, disc);
 }
 
 int MakeRoadSurface(PlaceBuilder& builder, const RoadDescription& road) {

@@ -20,11 +20,12 @@ struct PlaceSurfaces {
   int groundShade = -1;  // soft darkening where things stand on the ground
   int kerb = -1;
   int barrier = -1;
-  int props = -1;                          // painted props, colour in the vertices
-  int ribbed = -1;                         // corrugated steel (containers, sheds)
-  int glow = -1;                           // lamps
-  int foliage = -1;                        // trees, drawn without a highlight
-  int rock = -1;                           // distant landforms, drawn far
+  int props = -1;      // painted props, colour in the vertices
+  int ribbed = -1;     // corrugated steel (containers, sheds)
+  int glow = -1;       // lamps
+  int foliage = -1;    // trees, drawn without a highlight
+  int rock = -1;       // distant landforms, drawn far
+  int lightPool = -1;  // the soft light lamps cast on the ground; -1 where the place's lamps cast none
   std::shared_ptr<engine::Texture> grain;  // the ground layers' grain (GroundTexture)
 };
 
@@ -32,8 +33,10 @@ struct PlaceSurfaces {
 void ApplySkyAndFog(engine::RenderSettings& rs, const PlaceLook& look);
 /// Sets the scene's sky, ambient light and fog and adds its sun.
 void ApplyLook(engine::Scene& scene, const PlaceLook& look);
-/// The common layers in `builder`, painted with the place's palette.
-PlaceSurfaces MakeSurfaces(PlaceBuilder& builder);
+/// The common layers in `builder`, painted with the place's palette, its lamps lit as its light asks.
+PlaceSurfaces MakeSurfaces(PlaceBuilder& builder, const PlaceLook& look);
+/// A soft disc of lamplight lying on the ground at `ground`, of `radius` m; nothing where lamps cast none.
+void LightPool(PlaceBuilder& builder, const PlaceSurfaces& surfaces, const engine::Vector3& ground, float radius);
 /// The asphalt layer of one road (its markings depend on its width).
 int MakeRoadSurface(PlaceBuilder& builder, const RoadDescription& road);
 /// A "Terrain" material of the palette's four ground layers weighted by `splat` (over the mesh's uvs), the grain

@@ -21,7 +21,7 @@ PlaceLoad& Begin(const std::string& scene) {
   if (load.scene != scene || !load.build) {
     load.scene = scene;
     load.build = std::make_unique<PlaceBuild>(Describe(scene));
-    load.build->surfaces = MakeSurfaces(load.build->builder);
+    load.build->surfaces = MakeSurfaces(load.build->builder, load.build->place.look);
     load.steps = PlaceSteps(scene);
     load.next = 0;
   }

@@ -102,6 +102,8 @@ void LampPost(PlaceBuild& p, const Vector3& base, float yaw, float height) {
   MeshData lamp;
   Shapes::Box(lamp, {0, height - 0.05F, 2.1F}, {0.3F, 0.06F, 0.7F}, {1, 1, 1, 1});
   p.builder.Add(p.surfaces.glow, lamp, Pose(base, yaw));
+  // The lamp's light on the ground under its head.
+  LightPool(p.builder, p.surfaces, Vector3(Pose(base, yaw) * engine::Vector4{0, 0, 2.1F, 1}), height * 0.6F);
   p.builder.AddBox(base + Vector3{0, height / 2, 0}, {0.35F, height, 0.35F}, yaw, kBarrierSurface);
 }
 

@@ -1,5 +1,5 @@
 // The places' preview pictures: each drawn from its preview pose in its own light, made once a run, and nothing for
-// a picture name that no place has.
+// a picture name that no place has; and the ride pictures that every ride's loading look shows.
 #include "scenes/locations/place_pictures.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <set>
 
+#include "app_services/scene_loading/loading_screens_appearance_holder.h"
 #include "engine/host/host.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/texture.h"
+#include "scenes/cars/car_look.h"
 #include "scenes/locations/location_description.h"
 #include "scenes/locations/places.h"
 #include "support/test_app.h"
@@ -64,6 +66,36 @@ TEST(PlacePreviews, EveryPlaceIsDrawnFromItsPoseOnceARun) {
   }
   EXPECT_EQ(Locations::PlacePreview("no-such-place"), 0u);
   EXPECT_EQ(renderer.stats().triangles, 0);
+}
+
+// A look that names a picture nobody makes shows only its colour wash: every ride's look must find its own.
+TEST(RidePictures, EveryRideLookShowsAPictureOfItsRide) {
+  testing_support::TempDir dir;
+  engine::Host host(engine::HostOptions{"test", 320, 180});
+  engine::Application app(testing_support::TestOptions(dir.path()));
+  app.AddModule<engine::Renderer>(320, 180);
+  CarLook::RegisterMeshes();
+  const auto& holder = SceneLoading::LoadingScreensAppearanceHolder::Instance();
+  std::vector<SceneLoading::LoadingScreenAppearance> looks{holder.alphaMultiplayerAppearance};
+  for (const char* mode : {"DriftRideMode", "RacingRideMode", "TestDriveRideMode"}) {
+    SceneLoading::LoadingScreenAppearance look;
+    ASSERT_TRUE(holder.TryGetAppearanceData(mode, look)) << mode;
+    looks.push_back(look);
+  }
+  std::set<std::string> shown;
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.title);
+    ASSERT_EQ(look.backgroundSprites.size(), 1u);
+    const std::string& picture = look.backgroundSprites.front();
+    EXPECT_TRUE(shown.insert(picture).second) << picture << " shows two kinds of ride";
+    const auto texture = Locations::PlacePreviewTexture(picture);
+    ASSERT_TRUE(texture) << picture;
+    const engine::PixelImage image = TopDown(*texture);
+    if (const char* keep = std::getenv("ZARVO_KEEP_RENDERS")) {
+      engine::WritePng(std::filesystem::path(keep) / ("ride_" + picture + ".png"), image);
+    }
+    EXPECT_GT(Colours(image), 60u);
+  }
 }
 
 }  // namespace
