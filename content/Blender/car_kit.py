@@ -187,8 +187,10 @@ class Kit:
     def bow_at(self, v):
         """The flank's curve in section: fullest a little below the belt, drawn in toward the sill, so a side
         catches a gradient of light instead of standing as one flat wall."""
+        # The belt line stands a little proud of the panels above and below it: a crease that catches the light.
+        ridge = 0.012 if abs(v - 1) < 1e-6 else 0
         v = min(v, 1)
-        return 1 - self.car.bow * ((v - 0.55) / 0.55) ** 2
+        return 1 - self.car.bow * ((v - 0.55) / 0.55) ** 2 + ridge
 
     def flare_at(self, z, v):
         """The flank's swell over a wheel: most at the hub's height band, fading along the body."""
@@ -279,7 +281,7 @@ class Kit:
                 for e in ring[j % count].link_edges:
                     other = e.other_vert(ring[j % count])
                     if abs(other.co.y - ring[j % count].co.y) > 0.01:  # along the body, not round the ring
-                        e[crease] = 0.85 if j in (belt, count - belt) else 0.5
+                        e[crease] = 1.0 if j in (belt, count - belt) else 0.5
         bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
         obj = self.new_object("Body", bm)
         self.subdivide(obj)
@@ -473,7 +475,10 @@ class Kit:
                 f = bm.faces.new((rings[i][j], rings[i][k], rings[i + 1][k], rings[i + 1][j]))
                 row = row_of(j, k)
                 kind = "Paint"
-                if row == 2:
+                if row == 1 and side_window:
+                    # The window's sill moulding: black beside black pillars, bright on the others.
+                    kind = "Trim" if c.black_pillars else "Chrome"
+                elif row == 2:
                     kind = "Glass" if side_window else pillar
                 elif row >= 4 and (front_glass or rear_glass):
                     kind = "Glass"
@@ -777,10 +782,10 @@ class Kit:
     def side_seam(self, bvh, side, z, bottom, top):
         bm = bmesh.new()
         verts = []
-        steps = 5
+        steps = 8
         for i in range(steps + 1):
             y = bottom + (top - bottom) * i / steps
-            for dz in (-0.004, 0.004):
+            for dz in (-0.005, 0.005):
                 origin = self.to_blender(side * 2, y, z + dz)
                 hit, normal, _, _ = bvh.ray_cast(origin, Vector((-side, 0, 0)))
                 if hit is None:
@@ -839,8 +844,10 @@ class Kit:
         w = sample(c.plan, z) - c.inset + 0.05
         y = self.deck_height_at(w - 0.05, z) + 0.1
         for side in (1, -1):
-            self.box((side * w, y, z), (0.06, 0.04, 0.035), "Paint", 0.015)
-            self.box((side * (w - 0.05), y - 0.02, z + 0.01), (0.03, 0.01, 0.015), "Trim", 0.004)
+            self.box((side * (w + 0.01), y, z), (0.075, 0.045, 0.04), "Paint", 0.018)
+            # The glass, facing the driver, and the stalk to the door.
+            self.box((side * (w + 0.015), y, z - 0.041), (0.06, 0.033, 0.004), "Chrome", 0)
+            self.box((side * (w - 0.06), y - 0.02, z + 0.005), (0.035, 0.012, 0.018), "Trim", 0.004)
 
     def rear_wing(self):
         w = self.car.wing
