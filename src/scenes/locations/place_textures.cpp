@@ -133,13 +133,13 @@ std::vector<Patch> Patches(int w, int h, float roadWidth) {
 float ValueNoise(float x, float y, int period) { return Noise(x, y, period, period); }
 
 std::shared_ptr<engine::Texture> RoadTexture(const PlacePalette& palette, float roadWidth, bool centreLine) {
-  constexpr int kWidth = 256, kHeight = 1024;
+  constexpr int kWidth = 256, kHeight = 512;  // the road is seen along its length, so v needs fewer texels
   Canvas canvas(kWidth, kHeight);
   const float metresPerPixelU = roadWidth / kWidth;
   const float metresPerPixelV = kRoadTextureLength / kHeight;
   constexpr float kEdgeInset = 0.35F, kLineWidth = 0.16F, kDash = 4.0F, kDashPeriod = 12.0F;  // m
   std::vector<float> cracks(static_cast<std::size_t>(kWidth * kHeight), 0);
-  Cracks(cracks, kWidth, kHeight, 3, 300, 0, 17);      // along the road
+  Cracks(cracks, kWidth, kHeight, 3, 200, 0, 17);      // along the road
   Cracks(cracks, kWidth, kHeight, 3, 110, 1.57F, 29);  // across it
   const std::vector<Patch> patches = Patches(kWidth, kHeight, roadWidth);
   for (int y = 0; y < kHeight; ++y) {
@@ -151,7 +151,7 @@ std::shared_ptr<engine::Texture> RoadTexture(const PlacePalette& palette, float 
       // Aggregate: a fine speckle with a few pale stones, over a mottle and broad faint patches.
       const float speckle = Random01(x, y);
       const float mottle = TileNoise(x, y, kWidth, kHeight, 4);
-      const float broad = TileFbm(x, y, kWidth, kHeight, 64, 3, 5);
+      const float broad = TileFbm(x, y, kWidth, kHeight, 64, 2, 5);
       float k = 0.78F + 0.28F * broad + 0.1F * (mottle - 0.5F) + 0.12F * (speckle - 0.5F);
       if (speckle > 0.965F) k += 0.14F;
       // Where tyres run the asphalt is polished darker; the edges gather grime and dust.
@@ -196,7 +196,7 @@ std::shared_ptr<engine::Texture> YardTexture(const PlacePalette& palette) {
       // Each slab was poured on its own day: its own tone, a little warm or cool.
       const float tone = 0.86F + 0.2F * Random01(sx, sy, 13);
       const float warm = (Random01(sx, sy, 19) - 0.5F) * 0.06F;
-      const float mottle = TileFbm(x, y, kSize, kSize, 32, 4, 3);
+      const float mottle = TileFbm(x, y, kSize, kSize, 32, 3, 3);
       float k = tone * (0.84F + 0.3F * mottle) + 0.08F * (Random01(x, y) - 0.5F);
       // Joints: a dark line with worn, lighter lips.
       const int joint = std::min(std::min(jx, kSlab - 1 - jx), std::min(jy, kSlab - 1 - jy));
