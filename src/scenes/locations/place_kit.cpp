@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment_map.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "scenes/locations/place_textures.h"
@@ -45,6 +46,33 @@ constexpr float kRoadEndTolerance = 1.5F;  // m: a road end this close to a yard
 constexpr float kGroundShadeDarkness = 0.5F;
 constexpr float kShadeLift = 0.025F;  // m the darkening floats above the ground it lies on
 
+/// The place's sky as its shiny surfaces mirror it, drawn as the sky shader draws it: the gradient, the glow round
+/// the sun (not its disc: a surface's own highlight stands for that), the cloud layer and the haze at the horizon.
+/// The clouds' noise is the ground's, not the shader's: a mirror this small and blurred shows only where they lie.
+std::shared_ptr<engine::EnvironmentMap> PlaceEnvironment(const engine::RenderSettings& rs, const Vector3& sunDir) {
+  auto rgb = [](const Color& c) { return Vector3{c.r, c.g, c.b}; };
+  const Vector3 top = rgb(rs.skyTop), horizon = rgb(rs.skyHorizon), ground = rgb(rs.skyGround);
+  const Vector3 glow = rgb(rs.sunDiscColor), cloud = rgb(rs.cloudColor), fog = rgb(rs.fogColor);
+  const float cover = rs.cloudCover, softness = rs.cloudSoftness, scale = rs.cloudScale;
+  const bool fogOn = rs.fog;
+  const Vector3 toSun = -glm::normalize(sunDir);
+  return engine::EnvironmentMap::FromRadiance([=](const Vector3& d) {
+    const float t = std::sqrt(engine::Clamp01(d.y >= 0 ? d.y : -d.y * 3));
+    Vector3 c = glm::mix(horizon, d.y >= 0 ? top : ground, t);
+    const float sun = std::max(glm::dot(d, toSun), 0.0F);
+    const float t2 = sun * sun, t8 = std::pow(sun, 8.0F), t64 = std::pow(sun, 64.0F);
+    c += glow * (t64 * 0.35F + t8 * 0.12F + t2 * 0.06F);
+    const float up = std::max(d.y, 0.0F);
+    const float u = d.x / (up + 0.08F) * scale, v = d.z / (up + 0.08F) * scale;
+    const float n = ValueNoise(u, v) * 0.55F + ValueNoise(u * 2.03F + 17, v * 2.03F + 17) * 0.3F + 0.075F;
+    const float amount = glm::smoothstep(1 - cover, 1 - cover + softness, n) * glm::smoothstep(0.0F, 0.2F, up);
+    c = glm::mix(c, cloud * (1.1F - 0.3F * n) + glow * (t8 * 0.5F + t64 * 0.5F), amount);
+    const float haze = fogOn ? 1 - glm::smoothstep(-0.02F, 0.12F, d.y) : 0;
+    c = glm::mix(c, fog, haze);
+    return Color{c.x, c.y, c.z, 1};
+  });
+}
+
 }  // namespace
 
 void ApplySkyAndFog(engine::RenderSettings& rs, const PlaceLook& look) {
@@ -66,6 +94,7 @@ void ApplySkyAndFog(engine::RenderSettings& rs, const PlaceLook& look) {
   rs.fogStartDistance = look.fogStartDistance;
   rs.fogEndDistance = look.fogEndDistance;
   rs.heatHaze = look.heatHaze;
+  rs.environment = PlaceEnvironment(rs, engine::Euler(look.sunPitch, look.sunYaw, 0) * engine::Vector3{0, 0, 1});
 }
 
 void ApplyLook(engine::Scene& scene, const PlaceLook& look) {
