@@ -28,7 +28,7 @@ void main() {
   vec3 color = base * flop * (1.0 - 0.45 * metal) * (Ambient(n) + sun);
 #ifndef SIMPLE_LIGHTING
   // The base coat's own sheen: the surroundings blurred, tinted by the paint; strong when metallic.
-  color += EnvironmentColor(r, 0.55) * base * mix(0.06, 0.75, metal) * flop;
+  color += EnvironmentColor(r, 0.55) * base * mix(0.05, 0.4, metal) * flop;
   float ndh = max(dot(n, normalize(l + v)), 0.0);
   float broad = pow(ndh, mix(8.0, 24.0, smoothness));
   // Flake: cells a few millimetres across, one in eight turned to catch the sun, seen only inside the highlight.

@@ -60,8 +60,8 @@ class Material {
   bool transparent() const;
   /// Dual-sided materials draw both faces (leaves, thin props).
   bool doubleSided = false;
-  /// Transparent materials draw in rising order of this, each order back to front: a floor's lacquer (lower)
-  /// goes down before the shadows laid on it.
+  /// Transparent materials draw in rising order of this, each order back to front: a floor's lacquer goes down
+  /// before the shadows laid on it, and those before glass.
   int sortingOrder = 0;
 
   void SetColor(const std::string& property, const Color& c) { SetColor(Shader::PropertyToID(property), c); }

@@ -65,9 +65,9 @@ std::vector<std::shared_ptr<Material>> BodyMaterials() {
   m[kPaint] = Paint();
   // Satin black plastic: bumpers' lower lips, grille, mirrors' arms.
   m[kTrim] = Trim({0.03F, 0.03F, 0.035F, 1}, 0.55F, 0.6F, 4);
-  // Dark tinted glass that mirrors the place; opaque, so the cabin needs no inside.
-  m[kGlass] = std::make_shared<Material>("CarGlass");
-  m[kGlass]->SetColor({0.015F, 0.018F, 0.026F, 1});
+  // Dark tinted glass that mirrors the place and lets the cabin show through faintly.
+  m[kGlass] = std::make_shared<Material>("Glass");
+  m[kGlass]->SetColor({0.015F, 0.018F, 0.026F, 0.8F});
   m[kGlass]->SetFloat("_Smoothness", 0.97F);
   m[kGlass]->SetFloat("_Multiply", 1.1F);
   m[kChrome] = Chrome();
@@ -101,6 +101,8 @@ void ContactShadow(engine::Transform& root, const CarLookDescription& look, cons
   go.transform().SetLocalPosition({0, -look.rig.comHeight + 0.012F, (body.max().z + body.min().z) / 2});
   auto material = std::make_shared<Material>("ContactShadow");
   material->SetColor({0, 0, 0, 0.78F});
+  // Laid on the floor before anything seen through the car's glass, and after the floor's own lacquer.
+  material->sortingOrder = -1;
   engine::MeshRenderer& renderer =
       Drawn(go, engine::Primitives::Plane({halfWidth * 2 + 0.7F, length + 0.9F}), {material});
   renderer.shadowCastingMode = engine::ShadowCastingMode::Off;

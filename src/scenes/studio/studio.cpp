@@ -40,7 +40,7 @@ constexpr float kBandHalfHeight = 0.035F;
 constexpr Vector3 kEye{0, 0.9F, 0};
 /// The studio's white as the softboxes shine it, and as they are drawn: a little dimmer than the car's highlights.
 constexpr Color kSoftboxLight{1, 0.98F, 0.95F, 1};
-constexpr Color kSoftboxShown{0.6F, 0.61F, 0.64F, 1};
+constexpr Color kSoftboxShown{0.5F, 0.51F, 0.54F, 1};
 
 /// A softbox: a wide panel of diffused light facing the turntable, brightest in its middle.
 struct Softbox {
@@ -75,7 +75,7 @@ constexpr float kFloorGloss = 0.6F;  // share of the softboxes' light that the g
 /// seen from the turntable it lies 5 to 12 degrees below the horizon, widened by the floor's gloss, which is
 /// where a flank's reflection looks from the camera's height.
 constexpr float kLightRingInner = 5.0F;
-constexpr float kLightRingOuter = 5.8F;
+constexpr float kLightRingOuter = 5.3F;
 constexpr Vector2 kLightRingSlopes{0.087F, 0.21F};  // tangents of the angles below the horizon
 constexpr float kLightRingBrightness = 4.0F;
 
@@ -93,7 +93,7 @@ Face FaceOf(const Softbox& box) {
 }
 
 /// The diffuser's falloff from its middle (0) to its edge (1).
-float Diffused(float x) { return 1 - glm::smoothstep(0.5F, 1.0F, x); }
+float Diffused(float x) { return 1 - 0.25F * x * x - 0.75F * glm::smoothstep(0.86F, 1.0F, x); }
 
 /// The softboxes' light seen from `eye` along `d`.
 Vector3 SoftboxLight(const Vector3& eye, const Vector3& d) {
@@ -155,7 +155,7 @@ std::shared_ptr<engine::Material> Lacquer() {
   m->SetColor(Color::FromHex("#0A0B0F").WithAlpha(kFloorOpacity));
   m->SetFloat("_Smoothness", 0.95F);
   m->EnableKeyword("_TINT_ONLY");
-  m->sortingOrder = -1;
+  m->sortingOrder = -2;  // under the cars' contact shadows (-1)
   return m;
 }
 
@@ -235,7 +235,7 @@ std::shared_ptr<engine::Texture> DiffuserTexture() {
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       auto at = [](int i) { return std::abs((static_cast<float>(i) + 0.5F) / kSize * 2 - 1); };
-      const float glow = 0.08F + 0.92F * Diffused(at(x)) * Diffused(at(y));
+      const float glow = Diffused(at(x)) * Diffused(at(y));
       t->SetPixel(x, y, {glow, glow, glow, 1});
     }
   }
@@ -253,7 +253,7 @@ void Softboxes(engine::Scene& scene) {
     const engine::Quaternion facing =
         glm::quat_cast(glm::mat3(face.across, face.normal, glm::cross(face.across, face.normal)));
     Lamp(Shape(scene, box.name, engine::Primitives::Plane(box.size), diffuser, box.centre, facing));
-    Shape(scene, "Softbox Housing", engine::Primitives::Box({box.size.x + 0.16F, 0.14F, box.size.y + 0.16F}), housing,
+    Shape(scene, "Softbox Housing", engine::Primitives::Box({box.size.x + 0.1F, 0.14F, box.size.y + 0.1F}), housing,
           box.centre - face.normal * 0.085F, facing)
         .GetComponent<engine::MeshRenderer>()
         ->shadowCastingMode = engine::ShadowCastingMode::Off;
