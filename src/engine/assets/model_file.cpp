@@ -241,18 +241,16 @@ void OptimizeForDrawing(ModelSurface& surface) {
   reorder(surface.colors);
 }
 
-ModelSurface Simplified(const ModelSurface& surface, float share) {
+ModelSurface Simplified(const ModelSurface& surface, float share, float error) {
   ModelSurface far = surface;
   constexpr std::size_t kFewest = 24;  // indices (eight triangles) below which there is nothing to take away
   if (surface.indices.size() < kFewest) return far;
-  // Error as a share of the surface's size: a far model may move an edge by a centimetre on a car.
-  constexpr float kTargetError = 0.01F;
   const std::size_t triangles = surface.indices.size() / 3;
   const auto target = static_cast<std::size_t>(static_cast<float>(triangles) * share) * 3;
   far.indices.resize(surface.indices.size());
   const std::size_t kept =
       meshopt_simplify(far.indices.data(), surface.indices.data(), surface.indices.size(), &surface.positions[0].x,
-                       surface.positions.size(), sizeof(Vector3), std::max<std::size_t>(target, 3), kTargetError);
+                       surface.positions.size(), sizeof(Vector3), std::max<std::size_t>(target, 3), error);
   far.indices.resize(kept);
   OptimizeForDrawing(far);
   return far;

@@ -60,7 +60,8 @@ std::string SourceHash(const std::filesystem::path& contentRoot, const std::vect
 
 /// Reorders a surface's triangles for the vertex cache and its vertices for fetching.
 void OptimizeForDrawing(ModelSurface& surface);
-/// A coarser copy of a surface for drawing far away: about `share` of its triangles, its outline kept.
-ModelSurface Simplified(const ModelSurface& surface, float share);
+/// A coarser copy of a surface for drawing far away: about `share` of its triangles, its outline kept to within
+/// `error` of the surface's size (a car's body may move an edge by a centimetre).
+ModelSurface Simplified(const ModelSurface& surface, float share, float error = 0.01F);
 
 }  // namespace engine

@@ -26,6 +26,9 @@ class Mesh {
   std::string name;
   /// False for meshes whose vertices may not be rewritten (the body damage reports those).
   bool isReadable = true;
+  /// A coarser stand-in that goes wherever this mesh goes: a renderer without a far mesh of its own draws it
+  /// beyond its far distance. Not copied with the data.
+  std::shared_ptr<Mesh> far;
 
   const std::vector<Vector3>& vertices() const { return _vertices; }
   const std::vector<Vector3>& normals() const { return _normals; }

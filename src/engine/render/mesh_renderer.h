@@ -20,8 +20,9 @@ class MeshRenderer : public Component {
   bool isStatic = false;
   /// Beyond this distance from the camera (m) the renderer is not drawn; 0 means the quality level's draw distance.
   float drawDistance = 0;
-  /// A simpler stand-in drawn (and casting shadows) beyond `farDistance` m, with the same materials; none keeps the
-  /// full mesh at every distance. Small triangles far away cost much and show nothing.
+  /// A simpler stand-in drawn (and casting shadows) beyond `farDistance` m, with the same materials; without one the
+  /// mesh's own far model (Mesh::far) is drawn there, and a mesh without either is drawn whole at every distance.
+  /// Small triangles far away cost much and show nothing.
   std::shared_ptr<Mesh> farMesh;
   float farDistance = 60;
 

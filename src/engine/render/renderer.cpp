@@ -433,8 +433,8 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
         ++_stats.renderersCulled;
         continue;
       }
-      const bool useFar = r->farMesh && distance > r->farDistance;
-      GpuMesh* gm = UploadMesh(useFar ? *r->farMesh : mesh);
+      const Mesh* far = r->farMesh ? r->farMesh.get() : mesh.far.get();
+      GpuMesh* gm = UploadMesh(far && distance > r->farDistance ? *far : mesh);
       if (!gm) continue;
       if (visible) {
         r->_visibleFrame = _frame;

@@ -25,7 +25,8 @@ using engine::Vector3;
 namespace {
 
 constexpr float kFarDistance = 45;         // m beyond which the body's stand-in is drawn
-constexpr float kSmallPartsDistance = 90;  // m beyond which wheels' bolts are not drawn
+constexpr float kSmallPartsDistance = 90;  // m beyond which wheels' bolts and callipers are not drawn
+constexpr float kWheelFarDistance = 12;    // m beyond which the wheels draw their far models, a few dozen pixels across
 
 /// A car surface other than paint, lamps and glass ("CarTrim").
 std::shared_ptr<Material> Trim(const Color& color, float smoothness, float multiply, float power, float metallic = 0) {
@@ -118,15 +119,22 @@ WheelParts Wheel(engine::Transform& model, bool left, const CarLookDescription& 
 }  // namespace
 
 WheelParts BuildWheel(engine::Transform& model, bool left, float radius, float width, int layer) {
+  // The wheel models are a unit wheel: radius 1 and width 1.
   engine::GameObject& rim = Child("Rim", model, layer);
-  const float scale = radius / kReferenceRadius;
-  rim.transform().SetLocalScale({width / kReferenceWidth * scale, scale, scale});
+  rim.transform().SetLocalScale({width, radius, radius});
   // The meshes face +x; a left wheel faces the other way.
   if (left) rim.transform().SetLocalRotation(engine::Euler(0, 180, 0));
 
-  auto rubber = Rubber();
-  auto backPlate = Trim({0.012F, 0.012F, 0.014F, 1}, 0, 0, 5);
-  Drawn(Child("Tyre", rim.transform(), layer), engine::MeshLibrary::Find(kTyreMesh), {rubber, backPlate});
+  // The disc: a darker, brushed metal.
+  auto disc = Trim({0.3F, 0.3F, 0.32F, 1}, 0.55F, 0.6F, 3, 0.8F);
+  Drawn(Child("Tyre", rim.transform(), layer), engine::MeshLibrary::Find(kTyreMesh), {Rubber(), disc}).farDistance =
+      kWheelFarDistance;
+  engine::GameObject& calliper = Child("Calliper", rim.transform(), layer);
+  engine::MeshRenderer& brake =
+      Drawn(calliper, engine::MeshLibrary::Find(kCalliperMesh), {Trim({0.72F, 0.06F, 0.04F, 1}, 0.6F, 0.8F, 3)});
+  brake.shadowCastingMode = engine::ShadowCastingMode::Off;
+  brake.drawDistance = kSmallPartsDistance;
+  calliper.AddComponent<StillCalliper>().Place();
 
   WheelParts parts;
   auto holder = [&](const char* name, engine::MeshFilter*& filter, engine::MeshRenderer*& renderer,
@@ -134,6 +142,7 @@ WheelParts BuildWheel(engine::Transform& model, bool left, float radius, float w
     engine::GameObject& go = Child(name, rim.transform(), layer);
     renderer = &Drawn(go, nullptr, {std::move(material)});
     renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+    renderer->farDistance = kWheelFarDistance;
     filter = go.GetComponent<engine::MeshFilter>();
   };
   engine::MeshRenderer* screws = nullptr;

@@ -18,10 +18,12 @@ namespace CarLook {
 
 namespace {
 
-constexpr int kIconWidth = 384;        // px: the car list's buttons are wide
-constexpr int kIconHeight = 216;       // px
-constexpr int kWheelIconWidth = 256;   // px: the wheel cards' picture area is a little wider than tall
-constexpr int kWheelIconHeight = 196;  // px
+constexpr int kIconWidth = 384;            // px: the car list's buttons are wide
+constexpr int kIconHeight = 216;           // px
+constexpr int kWheelIconWidth = 256;       // px: the wheel cards' picture area is a little wider than tall
+constexpr int kWheelIconHeight = 196;      // px
+constexpr float kWheelIconRadius = 0.33F;  // m: the wheel shown is a common car's
+constexpr float kWheelIconTyreWidth = 0.22F;
 
 /// The car and wheel icons made this run; a registered texture name must outlive every screen that shows it.
 struct CarIcons {
@@ -69,9 +71,10 @@ std::shared_ptr<engine::Texture> RenderWheelIcon(engine::Renderer& renderer,
   engine::PictureStage stage;
   LightTheStudio(stage);
   engine::GameObject& holder = engine::CreateGameObject(wheel.ID() + " icon", &stage.root().transform());
-  ShowWheel(BuildWheel(holder.transform(), false, kReferenceRadius, kReferenceWidth, 0), wheel);
-  // The face from a little in front and above, as the wheel would be seen standing beside it.
-  stage.Look(engine::Vector3{1, 0.22F, 0.42F} * 1.2F, {0, 0, 0}, 30);
+  ShowWheel(BuildWheel(holder.transform(), false, kWheelIconRadius, kWheelIconTyreWidth, 0), wheel);
+  // The rim's face, turned a little toward the front and seen from a little above, so the spokes' sides, the dish
+  // and the brake behind them show.
+  stage.Look(engine::Vector3{1, 0.14F, 0.3F} * 1.3F, {0, 0, 0}, 30);
   return stage.Render(renderer, kWheelIconWidth, kWheelIconHeight);
 }
 

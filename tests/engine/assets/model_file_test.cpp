@@ -161,21 +161,32 @@ TEST(ModelFile, TheHashIsTheOneTheContentScriptsRecord) {
 }
 
 TEST(ModelFile, EveryCommittedExportIsFreshAndCarriesItsParts) {
+  // The nodes each kind of export must draw: a car's body, a rim's three parts, the shared tyre and brake.
+  auto partsOf = [](const fs::path& file) -> std::vector<std::string> {
+    if (file.parent_path().filename() == "Cars") return {"Body"};
+    if (file.stem() == "tyre") return {"Tyre", "Calliper"};
+    return {"Primary", "Secondary", "Screws"};
+  };
   int models = 0;
+  int wheels = 0;
   for (const auto& entry : fs::recursive_directory_iterator(kContent / "Models")) {
     if (entry.path().extension() != ".glb") continue;
     ++models;
+    if (entry.path().parent_path().filename() == "Wheels") ++wheels;
     const ModelFile model = ModelFile::Read(entry.path());
     EXPECT_NO_THROW(model.CheckFresh(kContent)) << entry.path();
-    // The occlusion is baked into every vertex of the body, and it darkens somewhere (wells, sills).
+    // The occlusion is baked into every vertex of every part, and it darkens somewhere (wells, sills, barrels).
     float darkest = 1;
-    for (const engine::ModelSurface& s : model.Require("Body", true).surfaces) {
-      EXPECT_EQ(s.colors.size(), s.positions.size()) << entry.path() << " " << s.material;
-      for (const auto& c : s.colors) darkest = std::min(darkest, c.r);
+    for (const std::string& part : partsOf(entry.path())) {
+      for (const engine::ModelSurface& s : model.Require(part, true).surfaces) {
+        EXPECT_EQ(s.colors.size(), s.positions.size()) << entry.path() << " " << part << " " << s.material;
+        for (const auto& c : s.colors) darkest = std::min(darkest, c.r);
+      }
     }
     EXPECT_LT(darkest, 0.6F) << entry.path();
   }
   EXPECT_GT(models, 0);
+  EXPECT_EQ(wheels, 9) << "eight rim designs and the tyre";
 }
 
 TEST(ModelFile, FarModelsKeepTheOutlineWithFewerTriangles) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "cars/model/car_entities_holder.h"
@@ -7,6 +9,7 @@
 #include "cars/model/tuning_components_holder.h"
 #include "cars/model/visual_wheels_entities_holder.h"
 #include "engine/assets/assets.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_library.h"
 #include "engine/scene/application.h"
 #include "scenes/cars/car_look.h"
@@ -113,20 +116,64 @@ TEST_F(CarContentTest, ChoiceIsWideEnough) {
   EXPECT_GE(CameraOptionsHolder::Instance()->cameraOptions.size(), 3U);
 }
 
-TEST_F(CarContentTest, EveryWheelModelHasItsMeshes) {
+/// Triangles of a mesh and of its far model.
+std::pair<int, int> Triangles(const std::string& mesh) {
+  const auto found = engine::MeshLibrary::Find(mesh);
+  if (!found) return {0, 0};
+  return {found->triangleCount(), found->far ? found->far->triangleCount() : found->triangleCount()};
+}
+
+TEST_F(CarContentTest, EveryWheelModelIsAWholeUnitWheelCheapNearAndCheaperFar) {
   CarLook::RegisterMeshes();
-  ASSERT_TRUE(engine::MeshLibrary::Find(CarLook::kTyreMesh));
+  const auto [tyre, tyreFar] = Triangles(CarLook::kTyreMesh);
+  const auto [calliper, calliperFar] = Triangles(CarLook::kCalliperMesh);
+  ASSERT_GT(tyre, 0);
+  ASSERT_GT(calliper, 0);
+  EXPECT_EQ(engine::MeshLibrary::Find(CarLook::kTyreMesh)->subMeshCount(), 2) << "rubber and disc";
   for (const VisualWheelEntity* wheel : VisualWheelsEntitiesHolder::Instance().GetAllVisualWheelsEntities()) {
+    SCOPED_TRACE(wheel->ID());
     const auto& meshes = wheel->Parts().meshParts;
+    int near = tyre + calliper;
+    int far = tyreFar + calliperFar;
     for (const std::string& name : {meshes.primaryMesh, meshes.secondaryMesh, meshes.screwsMesh}) {
       auto mesh = engine::MeshLibrary::Find(name);
-      ASSERT_TRUE(mesh) << wheel->ID() << " " << name;
+      ASSERT_TRUE(mesh) << name;
       EXPECT_GT(mesh->triangleCount(), 20) << name;
-      // Everything of the rim stays inside the tyre.
+      // Everything of the rim stays inside the unit tyre: radius 1, width 1.
       const auto& b = mesh->bounds();
-      EXPECT_LT(std::max(b.max().y, -b.min().y), CarLook::kReferenceRadius) << name;
+      EXPECT_LT(std::max({b.max().y, -b.min().y, b.max().z, -b.min().z}), 0.8F) << name;
+      EXPECT_LE(std::max(b.max().x, -b.min().x), 0.5F) << name;
+      const auto [n, f] = Triangles(name);
+      near += n;
+      far += f;
     }
+    // look.md's costs: four of these a car, eight cars in an online room.
+    EXPECT_GE(near, 900);
+    EXPECT_LE(near, 1600);
+    EXPECT_LT(far * 3, near) << far << " far of " << near;
   }
+  const auto& tyreBounds = engine::MeshLibrary::Find(CarLook::kTyreMesh)->bounds();
+  EXPECT_NEAR(tyreBounds.max().y, 1, 0.01F);
+  EXPECT_NEAR(tyreBounds.max().x - tyreBounds.min().x, 1, 0.02F);
+}
+
+TEST_F(CarContentTest, AWheelModelFileMissingOrWithoutAPartIsAnErrorNamingIt) {
+  const auto& names = VisualWheelsEntitiesHolder::Instance().GetAllVisualWheelsEntities().front()->Parts().meshParts;
+  auto error = [&](const std::filesystem::path& file) {
+    try {
+      CarLook::ReadRimModel(file, names);
+    } catch (const engine::ContentError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  };
+  const std::filesystem::path missing = dir.path() / "wheel-gone.glb";
+  EXPECT_NE(error(missing).find(missing.string()), std::string::npos) << error(missing);
+  // The tyre's file is a good model without a rim's parts.
+  const std::string partless = error(CarLook::WheelModelPath("tyre"));
+  EXPECT_NE(partless.find(CarLook::WheelModelPath("tyre").string()), std::string::npos) << partless;
+  EXPECT_NE(partless.find("Primary"), std::string::npos) << partless;
+  EXPECT_NO_THROW(CarLook::ReadRimModel(CarLook::WheelModelPath("wheel-steel"), names));
 }
 
 TEST_F(CarContentTest, EveryCarsWheelsFitItsBody) {
@@ -170,14 +217,16 @@ TEST_F(CarContentTest, ACarIsCheapToDrawNearAndCheaperFar) {
     const auto& near = CarLook::LoadModel(car->ID(), look).body;
     const auto& far = CarLook::LoadModel(car->ID(), look).far;
     const auto& wheel = car->visualConfig.frontVisualWheelsEntity->Parts().meshParts;
-    int wheels = engine::MeshLibrary::Find(CarLook::kTyreMesh)->triangleCount();
-    for (const std::string& name : {wheel.primaryMesh, wheel.secondaryMesh, wheel.screwsMesh}) {
+    int wheels = 0;
+    for (const std::string& name : {std::string(CarLook::kTyreMesh), std::string(CarLook::kCalliperMesh),
+                                    wheel.primaryMesh, wheel.secondaryMesh, wheel.screwsMesh}) {
       wheels += engine::MeshLibrary::Find(name)->triangleCount();
     }
     const int total = near->triangleCount() + 4 * wheels;
     EXPECT_GE(total, 3000) << car->ID();
-    // The garage's frame time holds at this many (scripts/bench).
-    EXPECT_LE(total, 12000) << car->ID() << " " << near->triangleCount() << " + 4 x " << wheels;
+    // A body of up to 10,000 and four wheels of up to 1,500: the garage's frame time holds at this many
+    // (scripts/bench).
+    EXPECT_LE(total, 16000) << car->ID() << " " << near->triangleCount() << " + 4 x " << wheels;
     EXPECT_LT(far->triangleCount() * 2, near->triangleCount()) << car->ID();
     for (int slot = 0; slot < CarLook::kBodySlotCount; ++slot) {
       EXPECT_FALSE(near->GetTriangles(slot).empty()) << car->ID() << " slot " << slot;
