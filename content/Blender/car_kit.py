@@ -691,8 +691,27 @@ class Kit:
         else:
             reverse, brake = self.split(lens, (0.28, 0.72), 0.01)
             dome = min(0.01, 0.15 * (lens.y[1] - lens.y[0]))
-            self.skin(bvh, brake, face, "BrakeLamp", 0.008, (4, 3), dome)
+            # The brake lens in two rows, the reflector showing between them.
+            (y0, y1), gap = brake.y, 0.008
+            middle = y0 + (y1 - y0) * 0.45
+            for row in (Rect(brake.a, (y0, middle - gap / 2)), Rect(brake.a, (middle + gap / 2, y1))):
+                self.skin(bvh, row, face, "BrakeLamp", 0.008, (4, 2), dome * 0.7)
             self.skin(bvh, reverse, face, "HeadLamp", 0.008, (2, 3), dome * 0.6)
+
+    def plate(self, bvh):
+        """The number plate's recess at the tail, between the lamps and above the bumper: a dark frame round a
+        bright plate."""
+        c = self.car
+        lamps_bottom = min((r.y[0] for r in c.tail_lamps), default=sample(c.belt, self.tail))
+        bumper_top = self.section_point(0, c.bumper_band[1], self.tail)[1]
+        top = lamps_bottom - 0.01
+        bottom = max(bumper_top + 0.015, top - 0.13)
+        if top - bottom < 0.07:
+            bottom, top = bumper_top - 0.12, bumper_top - 0.02
+        recess = self.fitted(bvh, Rect((-0.24, 0.24), (bottom, top)), "tail")
+        self.skin(bvh, recess, "tail", "Trim", 0.003, (4, 2))
+        inner = Rect((recess.a[0] + 0.02, recess.a[1] - 0.02), (recess.y[0] + 0.015, recess.y[1] - 0.015))
+        self.skin(bvh, inner, "tail", "Chrome", 0.006, (4, 2))
 
     def frame(self, bvh, rect, face, width, kind, lift):
         """A thin border round `rect`: four strips."""
@@ -711,6 +730,7 @@ class Kit:
         for r in c.tail_lamps:
             for m in self.mirrored(r):
                 self.lamp_unit(bvh, m, "tail", 0.014)
+        self.plate(bvh)
         if c.grille:
             g = self.fitted(bvh, Rect((-c.grille.a[1], c.grille.a[1]), c.grille.y), "nose")
             self.skin(bvh, g, "nose", "Well", 0.004, (8, 3))
