@@ -23,9 +23,9 @@ using engine::Vector3;
 namespace {
 
 constexpr float kFarShare = 0.2F;  // of the triangles kept in a far model
-// How far a far model's outline may move, as a share of the part's size: a wheel's far model is drawn where the
-// whole wheel is a few dozen pixels across.
-constexpr float kFarError = 0.15F;
+// How far a far model's outline may move, as a share of the part's size: enough to halve the rings of the tyre, the
+// lip and the disc, little enough that they stay round where a wheel is a few dozen pixels across.
+constexpr float kFarError = 0.05F;
 constexpr const char* kTyreModel = "tyre";
 
 constexpr std::array<const char*, kWheelSlotCount> kSlotNames = {"Primary", "Secondary", "Chrome",
@@ -36,9 +36,11 @@ struct WheelMeshes {
   std::map<std::string, std::shared_ptr<engine::Mesh>> byName;
 };
 
-/// The mesh of one node of a wheel model, its sub-meshes the given slots in order, with its far model.
+/// The mesh of one node of a wheel model, its sub-meshes the given slots in order, with its far model; a part too
+/// small to see from afar has an empty one.
 std::shared_ptr<engine::Mesh> PartMesh(const engine::ModelFile& file, const char* node,
-                                       const std::vector<WheelSlot>& slots, const std::string& name) {
+                                       const std::vector<WheelSlot>& slots, const std::string& name,
+                                       bool seenFromAfar = true) {
   std::vector<engine::ModelSurface> near = file.Require(node, true).surfaces;
   auto build = [&](std::vector<engine::ModelSurface>& surfaces, const std::string& meshName) {
     auto mesh = std::make_shared<engine::Mesh>(meshName);
@@ -76,6 +78,7 @@ std::shared_ptr<engine::Mesh> PartMesh(const engine::ModelFile& file, const char
   for (engine::ModelSurface& s : near) {
     engine::OptimizeForDrawing(s);
     far.push_back(engine::Simplified(s, kFarShare, kFarError));
+    if (!seenFromAfar) far.back().indices.clear();
   }
   auto mesh = build(near, name);
   mesh->far = build(far, name + " far");
@@ -99,7 +102,7 @@ RimMeshes ReadRimModel(const std::filesystem::path& file, const Car::Management:
   const engine::ModelFile model = engine::ModelFile::Read(file);
   return {PartMesh(model, "Primary", {kRimPrimary}, names.primaryMesh),
           PartMesh(model, "Secondary", {kRimSecondary}, names.secondaryMesh),
-          PartMesh(model, "Screws", {kBolts}, names.screwsMesh)};
+          PartMesh(model, "Screws", {kBolts}, names.screwsMesh, false)};
 }
 
 void RegisterWheelMeshes() {

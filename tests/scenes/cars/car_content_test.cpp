@@ -150,7 +150,7 @@ TEST_F(CarContentTest, EveryWheelModelIsAWholeUnitWheelCheapNearAndCheaperFar) {
     // look.md's costs: four of these a car, eight cars in an online room.
     EXPECT_GE(near, 900);
     EXPECT_LE(near, 1600);
-    EXPECT_LT(far * 3, near) << far << " far of " << near;
+    EXPECT_LT(far * 5, near * 2) << far << " far of " << near;
   }
   const auto& tyreBounds = engine::MeshLibrary::Find(CarLook::kTyreMesh)->bounds();
   EXPECT_NEAR(tyreBounds.max().y, 1, 0.01F);
