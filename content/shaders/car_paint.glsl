@@ -26,7 +26,7 @@ void main() {
   // Metallic flop: brighter where the paint faces the eye, darker toward its edges.
   float flop = mix(1.0, 0.45 + 0.8 * ndv, metal);
   vec3 color = base * flop * (1.0 - 0.45 * metal) * (Ambient(n) + sun);
-#ifndef SIMPLE_LIGHTING
+#if !defined(SIMPLE_LIGHTING) && !defined(_REFLECTED)
   // The base coat's own sheen: the surroundings blurred, tinted by the paint; strong when metallic.
   color += EnvironmentColor(r, 0.55) * base * mix(0.05, 0.4, metal) * flop;
   float ndh = max(dot(n, normalize(l + v)), 0.0);
@@ -41,6 +41,6 @@ void main() {
   float fresnel = 0.08;
 #endif
   color += EnvironmentColor(r, (1.0 - smoothness) * 0.7) * fresnel * coat * mix(0.6, 1.0, shadow);
-  o_color = vec4(ApplyFog(color * occlusion, v_worldPos), 1.0);
+  o_color = vec4(ApplyFog(Reflected(color * occlusion, v_worldPos), v_worldPos), 1.0);
 }
 #endif

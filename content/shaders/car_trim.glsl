@@ -20,7 +20,7 @@ void main() {
   vec3 tint = mix(vec3(1.0), base, metallic);
 
   vec3 color = base * (1.0 - 0.85 * metallic) * (Ambient(n) + u_sunColor * max(dot(n, l), 0.0) * shadow);
-#ifndef SIMPLE_LIGHTING
+#if !defined(SIMPLE_LIGHTING) && !defined(_REFLECTED)
   float specPower = exp2(smoothness * 9.0 + 2.0);
   float ndh = max(dot(n, normalize(l + v)), 0.0);
   color += u_sunColor * tint * pow(ndh, specPower) * smoothness * shadow * (specPower + 8.0) * 0.04;
@@ -30,6 +30,6 @@ void main() {
 #endif
   float reflectance = mix(mix(0.04, 1.0, fresnel), 1.0, metallic) * smoothness * _Multiply;
   color += EnvironmentColor(reflect(-v, n), 1.0 - smoothness) * tint * reflectance;
-  o_color = vec4(ApplyFog(color * v_color.r, v_worldPos), 1.0);
+  o_color = vec4(ApplyFog(Reflected(color * v_color.r, v_worldPos), v_worldPos), 1.0);
 }
 #endif

@@ -35,6 +35,17 @@ vec3 SkyColor(vec3 dir) {
 // the whole half-sphere round the direction.
 vec3 EnvironmentColor(vec3 dir, float roughness) { return textureLod(u_environment, dir, roughness * 5.0).rgb; }
 
+// A copy drawn mirrored under a glossy floor (keyword _REFLECTED) fades as it lies deeper below the floor's top
+// at _MirrorHeight, as a reflection in lacquer blurs away from what stands on it.
+uniform float _MirrorHeight;
+vec3 Reflected(vec3 color, vec3 worldPos) {
+#ifdef _REFLECTED
+  return color * exp(min(worldPos.y - _MirrorHeight, 0.0) * 1.8);
+#else
+  return color;
+#endif
+}
+
 vec3 Ambient(vec3 n) { return mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5); }
 
 // The fog's mode is compiled in (FOG_LINEAR, FOG_EXP or FOG_EXP2; none: no fog) rather than chosen by a uniform:

@@ -11,6 +11,6 @@ void main() {
   vec3 glow = _BaseColor.rgb * (_EmissionColor.rgb + _Glow) * 0.25;
   // Past full colour the glow runs toward white, as a bright lamp does.
   vec3 color = _BaseColor.rgb * lit * 0.45 + glow + max(glow - 1.0, 0.0) * 0.3;
-  o_color = vec4(ApplyFog(color, v_worldPos), _BaseColor.a);
+  o_color = vec4(ApplyFog(Reflected(color, v_worldPos), v_worldPos), _BaseColor.a);
 }
 #endif

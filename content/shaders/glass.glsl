@@ -19,15 +19,15 @@ void main() {
   color += EnvironmentColor(reflect(-v, n), (1.0 - smoothness) * 0.5) * mix(0.06, 1.0, fresnel) * max(_Multiply, 0.0);
 #endif
   float glint = 0.0;
-#ifndef SIMPLE_LIGHTING
+#if !defined(SIMPLE_LIGHTING) && !defined(_REFLECTED)
   float shadow = SunShadow(n);
   glint = pow(max(dot(n, normalize(v - u_sunDir)), 0.0), 256.0) * 4.0 * shadow * smoothness;
   color += u_sunColor * glint;
 #endif
 #ifdef OPAQUE
-  o_color = vec4(ApplyFog(color, v_worldPos), 1.0);
+  o_color = vec4(ApplyFog(Reflected(color, v_worldPos), v_worldPos), 1.0);
 #else
-  o_color = vec4(ApplyFog(color, v_worldPos), clamp(mix(_BaseColor.a, 1.0, fresnel) + glint, 0.0, 1.0));
+  o_color = vec4(ApplyFog(Reflected(color, v_worldPos), v_worldPos), clamp(mix(_BaseColor.a, 1.0, fresnel) + glint, 0.0, 1.0));
 #endif
 }
 #endif

@@ -32,7 +32,7 @@ constexpr float kTurntableHeight = 0.1F;  // m
 constexpr float kWall = 8.8F;             // m from the turntable's axis to the back and side walls
 constexpr float kCeiling = 5.2F;          // m
 constexpr float kReflection = 0.9F;       // share of a lamp's glow the floor gives back
-constexpr float kFloorOpacity = 0.8F;     // how much of what lies below the floor's lacquer it hides
+constexpr float kFloorOpacity = 0.72F;    // how much of what lies below the floor's lacquer it hides
 constexpr float kBandHeight = 2.3F;       // m, the light band along the walls
 constexpr float kBandHalfHeight = 0.035F;
 
@@ -40,7 +40,7 @@ constexpr float kBandHalfHeight = 0.035F;
 constexpr Vector3 kEye{0, 0.9F, 0};
 /// The studio's white as the softboxes shine it, and as they are drawn: a little dimmer than the car's highlights.
 constexpr Color kSoftboxLight{1, 0.98F, 0.95F, 1};
-constexpr Color kSoftboxShown{0.5F, 0.51F, 0.54F, 1};
+constexpr Color kSoftboxShown{0.8F, 0.81F, 0.84F, 1};
 
 /// A softbox: a wide panel of diffused light facing the turntable, brightest in its middle.
 struct Softbox {
@@ -51,7 +51,7 @@ struct Softbox {
   bool overhead;     // faces down; otherwise it stands on the floor and faces the turntable's axis
 };
 
-/// One long softbox over the turntable for the roof and the bonnet, and six standing round it: whichever way the
+/// One long softbox over the turntable for the roof and the bonnet, and six strips standing round it: whichever way the
 /// car turns, some lie along the flanks the camera sees and some behind the car light its far edges.
 constexpr float kStandingRadius = 6.6F;  // m from the turntable's axis
 constexpr float kDegrees = 3.14159265F / 180;
@@ -61,10 +61,10 @@ const std::vector<Softbox>& Softboxes() {
     std::vector<Softbox> b{{"Overhead Softbox", {0, 4.5F, 0}, {2.4F, 6.2F}, 5.0F, true}};
     // Dimmer behind the car as the garage films it, brighter behind the camera, where the flanks look.
     for (const auto& [azimuth, brightness] :
-         {std::pair{30.0F, 3.5F}, {90.0F, 4.0F}, {150.0F, 4.5F}, {210.0F, 4.5F}, {270.0F, 4.0F}, {330.0F, 3.5F}}) {
+         {std::pair{30.0F, 4.5F}, {90.0F, 5.0F}, {150.0F, 5.5F}, {210.0F, 5.5F}, {270.0F, 5.0F}, {330.0F, 4.5F}}) {
       const Vector3 at{std::sin(azimuth * kDegrees) * kStandingRadius, 1.5F,
                        std::cos(azimuth * kDegrees) * kStandingRadius};
-      b.push_back({"Softbox", at, {2.2F, 2.8F}, brightness, false});
+      b.push_back({"Softbox", at, {1.1F, 2.6F}, brightness, false});
     }
     return b;
   }();
@@ -77,7 +77,7 @@ constexpr float kFloorGloss = 0.6F;  // share of the softboxes' light that the g
 constexpr float kLightRingInner = 5.0F;
 constexpr float kLightRingOuter = 5.3F;
 constexpr Vector2 kLightRingSlopes{0.087F, 0.21F};  // tangents of the angles below the horizon
-constexpr float kLightRingBrightness = 4.0F;
+constexpr float kLightRingBrightness = 5.0F;
 
 /// A softbox's face: the way it faces and its two axes.
 struct Face {
@@ -368,8 +368,19 @@ void FloorReflection::Follow(const Twin& twin) const {
   auto* copyFilter = copy.GetComponent<engine::MeshFilter>();
   const std::shared_ptr<engine::Mesh>& mesh = source.farMesh ? source.farMesh : filter->sharedMesh();
   if (copyFilter->sharedMesh() != mesh) copyFilter->SetSharedMesh(mesh);
+  // The source's materials as they are this frame (a paint may just have changed), faded below the floor.
   auto* renderer = copy.GetComponent<engine::MeshRenderer>();
-  if (renderer->sharedMaterials() != source.sharedMaterials()) renderer->SetSharedMaterials(source.sharedMaterials());
+  const auto& from = source.sharedMaterials();
+  std::vector<std::shared_ptr<engine::Material>> faded = renderer->sharedMaterials();
+  faded.resize(from.size());
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    if (!from[i]) continue;
+    if (!faded[i]) faded[i] = std::make_shared<engine::Material>();
+    *faded[i] = *from[i];
+    faded[i]->EnableKeyword("_REFLECTED");
+    faded[i]->SetFloat("_MirrorHeight", height);
+  }
+  renderer->SetSharedMaterials(std::move(faded));
   Mirror(source.transform(), copy.transform(), height);
 }
 

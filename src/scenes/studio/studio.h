@@ -30,7 +30,8 @@ class Spin : public engine::Component {
 };
 
 /// Draws every car a second time, mirrored in a glossy floor's plane, for the floor's tinted lacquer to show as
-/// its reflection. A body's far model stands in for it: under the lacquer the detail would not show.
+/// its reflection, fading as it lies deeper (the materials' keyword _REFLECTED). A body's far model stands in for
+/// it: under the lacquer the detail would not show.
 class FloorReflection : public engine::Component {
  public:
   float height = 0;  // m, the floor's top
