@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "scenes/locations/places.h"
-#include "scenes/locations/prop_shapes.h"
 #include "scenes/locations/props.h"
 
 namespace Scenes::Locations {
@@ -13,8 +12,8 @@ namespace {
 using engine::Vector3;
 
 constexpr int kMesas = 34;
-constexpr float kPoleSpacing = 60;   // m
-constexpr float kScrubSpacing = 17;  // m along the road between tufts of scrub
+constexpr float kPoleSpacing = 45;  // m
+constexpr float kScrubSpacing = 8;  // m along the road between tufts of scrub
 
 bool NearRoad(const PlaceBuild& p, const Vector3& at, float clearance) {
   for (const auto& road : p.roads) {
@@ -58,19 +57,20 @@ void Roadside(PlaceBuild& p) {
     Props::TelegraphPole(p, base, std::atan2(f.forward.x, f.forward.z) * engine::kRad2Deg + 90);
   }
   // Scrub on both sides, close enough to stream past at speed.
-  const engine::Color dry = engine::Color::FromHex("#8C8A4E");
   int i = 0;
   for (float d = 0; d < path.length(); d += kScrubSpacing, ++i) {
     const engine::PathFrame f = path.FrameAt(d + kScrubSpacing * Props::Hash01(i, 1, 41));
     const float side = Props::Hash01(i, 2, 41) < 0.5F ? -1.0F : 1.0F;
-    const float out = barrierOuter + 3 + 30 * Props::Hash01(i, 3, 41);
+    const float out = barrierOuter + 2 + 16 * Props::Hash01(i, 3, 41);
     const Vector3 base = f.At(side * out, -kRoadLift);
     if (NearRoad(p, base, barrierOuter + 2)) continue;
-    engine::MeshData tuft;
-    const float size = 0.7F + 1.1F * Props::Hash01(i, 4, 41);
-    Shapes::Cone(tuft, {0, -0.1F, 0}, size, size * 0.9F, 5, dry);
-    Shapes::Cone(tuft, {size * 0.6F, -0.1F, size * 0.3F}, size * 0.6F, size * 0.6F, 5, dry);
-    p.builder.Add(p.surfaces.foliage, tuft, glm::translate(engine::Matrix4(1), base));
+    const float size = 1.0F + 1.4F * Props::Hash01(i, 4, 41);
+    if (Props::Hash01(i, 5, 41) < 0.2F) {
+      // Sandstone, as the mesas are.
+      Props::Boulder(p, base, 1.2F + 2.5F * size, Props::Hash(i, 6), {1.45F, 0.98F, 0.72F, 1});
+    } else {
+      Props::Place(p, "scrub", base, {360 * Props::Hash01(i, 7, 41), engine::Vector3{size}});
+    }
   }
   // Billboards at the ends of the straights, facing the traffic.
   const engine::Color faces[] = {engine::Color::FromHex("#E0682B"), engine::Color::FromHex("#2A68BC"),
@@ -81,14 +81,26 @@ void Roadside(PlaceBuild& p) {
     const Vector3 base = f.At(barrierOuter + 8, -kRoadLift);
     if (NearRoad(p, base, barrierOuter + 4)) continue;
     // A board's face looks down its own -z: toward the cars coming.
-    Props::Billboard(p, base, std::atan2(f.forward.x, f.forward.z) * engine::kRad2Deg, faces[b % 3],
-                     engine::Color::FromHex("#F1EBE1"));
+    Props::Billboard(p, base, std::atan2(f.forward.x, f.forward.z) * engine::kRad2Deg, faces[b % 3]);
     ++b;
+  }
+  Props::MarkRoad(p, 0);
+}
+
+/// Bare hills on the horizon all round, beyond the mesas.
+void Horizon(PlaceBuild& p) {
+  const LocationDescription& place = p.place;
+  for (int i = 0; i < 6; ++i) {
+    const float a = (static_cast<float>(i) + 0.3F * Props::Hash01(i, 1, 61)) / 6 * 2 * engine::kPi;
+    const Vector3 out{std::sin(a), 0, std::cos(a)};
+    const float k = 0.8F + 0.5F * Props::Hash01(i, 2, 61);
+    Props::Place(p, "ridge-desert", place.centre + out * (place.worldHalfSize + 250),
+                 {a * engine::kRad2Deg, Vector3{k, k, 1}});
   }
 }
 
 }  // namespace
 
-std::vector<PlaceStep> DesertRouteSteps() { return {Ground, Roads, Mesas, Roadside}; }
+std::vector<PlaceStep> DesertRouteSteps() { return {Ground, Roads, Mesas, Roadside, Horizon}; }
 
 }  // namespace Scenes::Locations

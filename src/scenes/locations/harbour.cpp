@@ -90,7 +90,9 @@ void Containers(PlaceBuild& p) {
       if (gap < 0.12F) continue;  // a missing stack here and there
       const int levels = 1 + static_cast<int>(Props::Hash(block, row, 5) % 4);
       const float length = Props::Hash01(block, row, 9) < 0.2F ? Props::kShortContainer : Props::kLongContainer;
-      Props::ContainerStack(p, at, 90, levels, length, Props::Hash(block, row));
+      // Only the stacks along a road show their ribs and doors to anyone.
+      Props::ContainerStack(p, at, 90, levels, length, Props::Hash(block, row),
+                            NearRoad(p, at, kStackClearance + 8) || NearYard(at, kYardClearance + 8));
     }
   }
   // A few stacks inside the yard's corners to drift round.
@@ -113,7 +115,7 @@ void QuaysideAndLamps(PlaceBuild& p) {
   for (float x = 70; x < 600; x += 95) {
     const Vector3 at{x, 0, 590};
     if (NearRoad(p, at, 40)) continue;
-    Props::Shed(p, at, {70, 26}, 11, 0, engine::Color::FromHex("#8A9099"));
+    Props::Building(p, "warehouse", at, 0);
   }
   // Lamps round the yard, outside its barrier, their arms over it.
   const float hx = kYard.size.x / 2 + 2.2F, hz = kYard.size.y / 2 + 2.2F;
@@ -140,6 +142,10 @@ void QuaysideAndLamps(PlaceBuild& p) {
     const Vector3 in = -f.right * s;
     Props::LampPost(p, base, std::atan2(in.x, in.z) * engine::kRad2Deg, 10);
   }
+  Props::MarkRoad(p, 0);
+  // The city across the water, and a second, farther one in the haze.
+  Props::Place(p, "skyline", {kYard.centre.x + 60, kWaterLevel, kQuayEdge - 380}, {});
+  Props::Place(p, "skyline", {kYard.centre.x - 520, kWaterLevel, kQuayEdge - 560}, {-25, Vector3{0.8F, 0.7F, 0.8F}});
 }
 
 }  // namespace

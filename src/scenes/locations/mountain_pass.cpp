@@ -249,8 +249,65 @@ void Forest(PlaceBuild& p) {
   }
 }
 
+/// What streams past beside the road: pines and boulders on the shelf beyond the barriers, rock faces on the uphill
+/// side of the bends, marks on the barriers, and far ranges on the horizon.
+void Roadside(PlaceBuild& p) {
+  const engine::TerrainData& data = *p.terrain;
+  const Vector3 corner = Corner(p.place);
+  const RoadDescription& road = p.place.roads.front();
+  const engine::SplinePath& path = p.roads.front();
+  const float outer = InnerHalfWidth(road) + road.barrierThickness;
+  const auto ground = [&](const Vector3& at) {
+    return Vector3{at.x, data.GetInterpolatedHeight(at.x - corner.x, at.z - corner.z), at.z};
+  };
+  const auto clear = [&](const Vector3& at, float reach) {
+    for (const auto& other : p.roads) {
+      if (other.LateralDistance(at) < reach) return false;
+    }
+    return true;
+  };
+  int i = 0;
+  for (float d = 0; d < path.length(); d += 9, ++i) {
+    const engine::PathFrame f = path.FrameAt(d + 5 * Props::Hash01(i, 1, 81));
+    const float side = Props::Hash01(i, 2, 81) < 0.5F ? -1.0F : 1.0F;
+    const float out = outer + 2.5F + 9 * Props::Hash01(i, 3, 81);
+    const Vector3 at = ground(f.At(side * out, 0));
+    if (!clear(at, outer + 2)) continue;
+    if (Props::Hash01(i, 4, 81) < 0.25F) {
+      Props::Boulder(p, at, 1.5F + 3 * Props::Hash01(i, 5, 81), Props::Hash(i, 6));
+    } else {
+      Props::Pine(p, at - Vector3{0, 0.3F, 0}, 8 + 10 * Props::Hash01(i, 7, 81), Props::Hash(i, 8, 81));
+    }
+  }
+  // A rock face wherever the mountain stands well above the road just beyond the shelf.
+  for (float d = 20; d < path.length(); d += 64) {
+    const engine::PathFrame f = path.FrameAt(d);
+    for (float side : {-1.0F, 1.0F}) {
+      const Vector3 at = ground(f.At(side * (kShelf + 12), 0));
+      if (at.y - f.position.y < 6 || !clear(at, kShelf + 4)) continue;
+      const Vector3 foot = ground(f.At(side * (kShelf + 4), 0));
+      // The face runs 20 m each way along the road: both its ends must stand clear of every road too.
+      if (!clear(foot + f.forward * 20.0F, outer + 4) || !clear(foot - f.forward * 20.0F, outer + 4)) continue;
+      // Its face (-z) looks back at the road.
+      const Vector3 in = -f.right * side;
+      Props::Place(p, "rock-face", {foot.x, foot.y - 1.5F, foot.z},
+                   {std::atan2(-in.x, -in.z) * engine::kRad2Deg,
+                    Vector3{0.8F + 0.4F * Props::Hash01(static_cast<int>(d), 1, 83)}});
+      break;
+    }
+  }
+  Props::MarkRoad(p, 0);
+  const LocationDescription& place = p.place;
+  for (int k = 0; k < 7; ++k) {
+    const float a = (static_cast<float>(k) + 0.3F * Props::Hash01(k, 1, 91)) / 7 * 2 * engine::kPi;
+    const float scale = 0.8F + 0.5F * Props::Hash01(k, 2, 91);
+    Props::Place(p, "ridge-alpine", place.centre + Vector3{std::sin(a), 0, std::cos(a)} * (place.worldHalfSize + 500),
+                 {a * engine::kRad2Deg, Vector3{scale, scale, 1}});
+  }
+}
+
 }  // namespace
 
-std::vector<PlaceStep> MountainPassSteps() { return {Roads, Shape, Ground, Forest}; }
+std::vector<PlaceStep> MountainPassSteps() { return {Roads, Shape, Ground, Forest, Roadside}; }
 
 }  // namespace Scenes::Locations

@@ -52,7 +52,9 @@ PlaceBuilder::ChunkKey PlaceBuilder::KeyOf(int surface, const MeshData& world) c
     hi = glm::max(hi, v);
   }
   const engine::Vector3 c = (lo + hi) * 0.5F;
-  return {surface, static_cast<int>(std::floor(c.x / _chunkSize)), static_cast<int>(std::floor(c.z / _chunkSize))};
+  const float own = _surfaces[static_cast<std::size_t>(surface)].chunkSize;
+  const float size = own > 0 ? own : _chunkSize;
+  return {surface, static_cast<int>(std::floor(c.x / size)), static_cast<int>(std::floor(c.z / size))};
 }
 
 void PlaceBuilder::Add(int surface, const MeshData& world, const MeshData* far) {

@@ -21,6 +21,7 @@ struct SurfaceStyle {
   bool castShadows = false;
   float drawDistance = 0;  // m; 0: the quality level's distance
   float farDistance = 90;  // m beyond which a chunk draws its far model, when it has one
+  float chunkSize = 0;     // m a side of its chunks; 0: the builder's
 };
 
 class PlaceBuilder {

@@ -119,7 +119,10 @@ PlaceSurfaces MakeSurfaces(PlaceBuilder& builder, const PlaceLook& look) {
   kerb->SetTexture("_MainTex", KerbTexture(palette));
   s.kerb = builder.AddSurface({kerb, false, 450, 0});
   s.barrier = builder.AddSurface({Standard("Barrier", 0.25F, 0.1F), false, 0, 90});
-  s.props = builder.AddSurface({Standard("Props", 0.35F, 0.2F), true, 0, 90});
+  auto props = Standard("Props", 0.35F, 0.2F);
+  // Props and trees in smaller chunks than the ground, so that only those close by draw their near models.
+  s.props = builder.AddSurface({props, true, 0, 90, 48});
+  s.detail = builder.AddSurface({props, false, 50, 0, 32});
   auto ribbed = Standard("Ribbed", 0.4F, 0.25F, 0.2F);
   ribbed->SetTexture("_MainTex", RibTexture());
   s.ribbed = builder.AddSurface({ribbed, true, 0, 90});
@@ -136,7 +139,7 @@ PlaceSurfaces MakeSurfaces(PlaceBuilder& builder, const PlaceLook& look) {
     pool->SetColor(look.lampPoolColor);
     s.lightPool = builder.AddSurface({pool, false, 0, 0});
   }
-  s.foliage = builder.AddSurface({Matte("Foliage"), true, 0, 80});
+  s.foliage = builder.AddSurface({Matte("Foliage"), true, 0, 70, 48});
   s.rock = builder.AddSurface({Matte("Rock"), false, 4000, 400});
   return s;
 }

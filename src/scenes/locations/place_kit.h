@@ -21,6 +21,7 @@ struct PlaceSurfaces {
   int kerb = -1;
   int barrier = -1;
   int props = -1;      // painted props, colour in the vertices
+  int detail = -1;     // the props' small parts, drawn only close by, in small chunks
   int ribbed = -1;     // corrugated steel (containers, sheds)
   int glow = -1;       // lamps
   int foliage = -1;    // trees, drawn without a highlight

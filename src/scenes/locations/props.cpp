@@ -1,25 +1,161 @@
 #include "scenes/locations/props.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
-#include "scenes/locations/prop_shapes.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/json_record.h"
+#include "engine/assets/model_file.h"
+#include "engine/core/globals.h"
 
 namespace Scenes::Locations::Props {
 
 using engine::MeshData;
-using engine::Vector2;
 
 namespace {
 
-engine::Matrix4 Pose(const Vector3& base, float yaw) {
-  return glm::translate(engine::Matrix4(1), base) * glm::mat4_cast(engine::Euler(0, yaw, 0));
-}
-
-Color Shade(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+// Of a prop's triangles kept in its far model, and the share of its size an edge of it may move. Trees stand in
+// their hundreds, so far off each is little more than a cone.
+constexpr float kFarShare = 0.3F, kFarError = 0.04F;
+constexpr float kFarTreeShare = 0.15F, kFarTreeError = 0.1F;
 
 const Color kContainerColours[] = {Color::FromHex("#B5432F"), Color::FromHex("#2F5E8C"), Color::FromHex("#3C8C7A"),
                                    Color::FromHex("#D9822B"), Color::FromHex("#E4E0D6"), Color::FromHex("#5B7F3A"),
                                    Color::FromHex("#8C2F3C"), Color::FromHex("#C9A227"), Color::FromHex("#3B4A6B")};
+
+struct Models {
+  std::map<std::string, PropModel> props;
+};
+
+PropLayer LayerOf(const std::string& material, const engine::ModelFile& file) {
+  static const std::pair<const char*, PropLayer> kLayers[] = {{"Paint", PropLayer::Paint},
+                                                              {"Props", PropLayer::Plain},
+                                                              {"Glow", PropLayer::Glow},
+                                                              {"Foliage", PropLayer::Foliage},
+                                                              {"Rock", PropLayer::Rock}};
+  for (const auto& [name, layer] : kLayers) {
+    if (material == name) return layer;
+  }
+  throw engine::ContentError(file.path().string(),
+                             "a prop uses material \"" + material + "\", which no drawing layer of a place takes");
+}
+
+void Append(MeshData& into, const engine::ModelSurface& s) {
+  const std::uint32_t base = into.vertexCount();
+  into.vertices.insert(into.vertices.end(), s.positions.begin(), s.positions.end());
+  into.normals.insert(into.normals.end(), s.normals.begin(), s.normals.end());
+  for (std::size_t i = 0; i < s.positions.size(); ++i) {
+    const engine::Vector4 c = i < s.colors.size() ? s.colors[i] : engine::Vector4{1};
+    into.colors.push_back({c.r, c.g, c.b, c.a});
+  }
+  into.uv.resize(into.vertices.size(), engine::Vector2{0});
+  for (std::uint32_t i : s.indices) into.indices.push_back(base + i);
+}
+
+/// The far model of a surface: its faces joined where they meet (a faceted model splits every corner), thinned, and
+/// faceted again.
+engine::ModelSurface FarOf(const engine::ModelSurface& s, bool tree) {
+  // A few boxes are as cheap far as near, and thinning would fold their corners.
+  constexpr std::size_t kFewest = 120;  // indices: forty triangles
+  if (!tree && s.indices.size() < kFewest) return s;
+  engine::ModelSurface welded;
+  welded.material = s.material;
+  std::map<std::tuple<int, int, int>, std::uint32_t> seen;
+  std::vector<std::uint32_t> remap(s.positions.size());
+  for (std::size_t i = 0; i < s.positions.size(); ++i) {
+    const Vector3 q = glm::round(s.positions[i] * 1000.0F);
+    const auto key = std::make_tuple(static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(q.z));
+    auto [it, added] = seen.emplace(key, static_cast<std::uint32_t>(welded.positions.size()));
+    if (added) {
+      welded.positions.push_back(s.positions[i]);
+      welded.normals.push_back(s.normals[i]);
+      welded.colors.push_back(i < s.colors.size() ? s.colors[i] : engine::Vector4{1});
+    }
+    remap[i] = it->second;
+  }
+  for (std::uint32_t i : s.indices) welded.indices.push_back(remap[i]);
+  const engine::ModelSurface thin =
+      engine::Simplified(welded, tree ? kFarTreeShare : kFarShare, tree ? kFarTreeError : kFarError);
+  engine::ModelSurface far;
+  far.material = s.material;
+  for (std::size_t t = 0; t + 2 < thin.indices.size(); t += 3) {
+    const std::uint32_t a = thin.indices[t], b = thin.indices[t + 1], c = thin.indices[t + 2];
+    const Vector3 n = glm::cross(thin.positions[b] - thin.positions[a], thin.positions[c] - thin.positions[a]);
+    if (glm::length(n) < 1e-9F) continue;
+    for (std::uint32_t v : {a, b, c}) {
+      far.indices.push_back(static_cast<std::uint32_t>(far.positions.size()));
+      far.positions.push_back(thin.positions[v]);
+      far.normals.push_back(glm::normalize(n));
+      far.colors.push_back(thin.colors[v]);
+    }
+  }
+  // A surface too small to thin keeps its own shading.
+  return far.indices.size() < s.indices.size() ? far : s;
+}
+
+PropPiece& PieceOf(PropModel& model, PropLayer layer, bool detail) {
+  for (PropPiece& piece : model.pieces) {
+    if (piece.layer == layer && piece.detail == detail) return piece;
+  }
+  model.pieces.push_back({layer, detail, {}, {}});
+  return model.pieces.back();
+}
+
+PropModel Build(const engine::ModelFile& file) {
+  PropModel model;
+  model.lo = Vector3{1e30F};
+  model.hi = Vector3{-1e30F};
+  // A prop drawn only close by (a reflector) is all detail; any other has its node "Prop", with triangles.
+  const engine::ModelNode* detail = file.Find("Detail");
+  const std::vector<engine::ModelSurface> none;
+  const auto& surfaces = detail && !file.Find("Prop") ? none : file.Require("Prop", true).surfaces;
+  for (engine::ModelSurface s : surfaces) {
+    const PropLayer layer = LayerOf(s.material, file);
+    PropPiece& piece = PieceOf(model, layer, false);
+    engine::OptimizeForDrawing(s);
+    Append(piece.near, s);
+    Append(piece.far, FarOf(s, layer == PropLayer::Foliage));
+  }
+  if (detail) {
+    for (engine::ModelSurface s : detail->surfaces) {
+      engine::OptimizeForDrawing(s);
+      Append(PieceOf(model, LayerOf(s.material, file), true).near, s);
+    }
+  }
+  for (const PropPiece& piece : model.pieces) {
+    for (const Vector3& v : piece.near.vertices) {
+      model.lo = glm::min(model.lo, v);
+      model.hi = glm::max(model.hi, v);
+    }
+    model.triangles += static_cast<int>(piece.near.indices.size() / 3);
+  }
+  return model;
+}
+
+int SurfaceOf(const PlaceBuild& p, const PropPiece& piece) {
+  switch (piece.layer) {
+    case PropLayer::Glow:
+      return p.surfaces.glow;
+    case PropLayer::Foliage:
+      return p.surfaces.foliage;
+    case PropLayer::Rock:
+      return p.surfaces.rock;
+    case PropLayer::Paint:
+    case PropLayer::Plain:
+      break;
+  }
+  return piece.detail ? p.surfaces.detail : p.surfaces.props;
+}
+
+MeshData Tinted(const MeshData& mesh, const Color& paint) {
+  MeshData out = mesh;
+  for (Color& c : out.colors) c = {c.r * paint.r, c.g * paint.g, c.b * paint.b, c.a};
+  return out;
+}
+
+float Heading(const Vector3& direction) { return std::atan2(direction.x, direction.z) * engine::kRad2Deg; }
 
 }  // namespace
 
@@ -34,177 +170,150 @@ std::uint32_t Hash(int a, int b, int salt) {
 
 float Hash01(int a, int b, int salt) { return static_cast<float>(Hash(a, b, salt) & 0xFFFF) / 65535.0F; }
 
-void ContainerStack(PlaceBuild& p, const Vector3& base, float yaw, int levels, float length, std::uint32_t seed) {
-  MeshData mesh;
-  // The far model drops the faces inside the stack and under it, which only the near model's gaps could show.
-  MeshData far;
+std::filesystem::path PropPath(const std::string& id) {
+  return engine::Assets::ContentRoot() / "Models" / "Props" / (id + ".glb");
+}
+
+const PropModel& LoadProp(const std::string& id) {
+  Models& models = engine::Globals::Get<Models>();
+  if (auto it = models.props.find(id); it != models.props.end()) return it->second;
+  return models.props.emplace(id, Build(engine::ModelFile::Read(PropPath(id)))).first->second;
+}
+
+void Place(PlaceBuild& p, const std::string& id, const Vector3& base, const Placing& how) {
+  const PropModel& model = LoadProp(id);
+  const engine::Matrix4 toWorld = glm::translate(engine::Matrix4(1), base) *
+                                  glm::mat4_cast(engine::Euler(0, how.yaw, 0)) *
+                                  glm::scale(engine::Matrix4(1), how.scale);
+  for (const PropPiece& piece : model.pieces) {
+    if (piece.detail && !how.detail) continue;
+    const int surface = SurfaceOf(p, piece);
+    const bool painted = piece.layer != PropLayer::Glow;
+    const MeshData near = painted ? Tinted(piece.near, how.paint) : piece.near;
+    if (piece.detail) {
+      p.builder.Add(surface, near, toWorld);
+    } else {
+      const MeshData far = painted ? Tinted(piece.far, how.paint) : piece.far;
+      p.builder.Add(surface, near, toWorld, &far);
+    }
+  }
+  if (how.solid > 0) {
+    const Vector3 size = (model.hi - model.lo) * how.scale;
+    const Vector3 centre = (model.lo + model.hi) * 0.5F * how.scale;
+    const Vector3 footprint{size.x * how.solid, size.y, size.z * how.solid};
+    p.builder.AddBox(base + engine::Euler(0, how.yaw, 0) * centre, footprint, how.yaw, kBarrierSurface);
+  }
+}
+
+void ContainerStack(PlaceBuild& p, const Vector3& base, float yaw, int levels, float length, std::uint32_t seed,
+                    bool detail) {
+  const char* id = length < kLongContainer - 1 ? "container-short" : "container-long";
   for (int level = 0; level < levels; ++level) {
     const Color paint = kContainerColours[Hash(static_cast<int>(seed), level, 7) % std::size(kContainerColours)];
-    const float y = kContainerHeight * (static_cast<float>(level) + 0.5F);
-    // Each box a hair short of the next so that stacked faces never meet in one plane.
-    const Vector3 size{kContainerWidth, kContainerHeight - 0.02F, length};
-    Shapes::Box(mesh, {0, y, 0}, size, paint, 0, 2.4F);
-    Shapes::Box(far, {0, y, 0}, size, paint, 0, 2.4F,
-                level == levels - 1 ? Shapes::BoxCaps::TopOnly : Shapes::BoxCaps::None);
+    // Every other box turned end for end, so the doors are not all on one side; a hair apart so no faces meet.
+    const float turn = Hash(static_cast<int>(seed), level, 8) % 2 == 0 ? 0.0F : 180.0F;
+    Placing how{yaw + turn, Vector3{1}, paint};
+    how.detail = detail;
+    Place(p, id, base + Vector3{0, (kContainerHeight + 0.01F) * static_cast<float>(level), 0}, how);
   }
-  p.builder.Add(p.surfaces.ribbed, mesh, Pose(base, yaw), &far);
   const float height = kContainerHeight * static_cast<float>(levels);
   p.builder.AddBox(base + Vector3{0, height / 2, 0}, {kContainerWidth, height, length}, yaw, kBarrierSurface);
 }
 
 void QuayCrane(PlaceBuild& p, const Vector3& base, float yaw, const Color& paint) {
-  constexpr float kSpanX = 18, kSpanZ = 14, kLegHeight = 34, kBoomReach = 62, kBackReach = 26;
-  const Color white = Color::FromHex("#E9E6E0");
-  const Color dark = Color::FromHex("#2B2E34");
-  MeshData mesh;
-  for (float x : {-kSpanX / 2, kSpanX / 2}) {
-    for (float z : {-kSpanZ / 2, kSpanZ / 2}) {
-      Shapes::Box(mesh, {x, kLegHeight / 2, z}, {1.3F, kLegHeight, 1.3F}, paint);
-    }
-    // The sill beam joining each side's legs near the ground, and the portal beam at the top.
-    Shapes::Box(mesh, {x, 1.2F, 0}, {1.5F, 1.6F, kSpanZ + 1.3F}, paint);
-    Shapes::Box(mesh, {x, kLegHeight - 1, 0}, {1.6F, 2, kSpanZ + 1.3F}, paint);
-    // Diagonal braces.
-    Shapes::Strut(mesh, {x, 3, -kSpanZ / 2}, {x, kLegHeight - 3, kSpanZ / 2}, 0.35F, 4, white);
-  }
-  Shapes::Box(mesh, {0, kLegHeight - 1, -kSpanZ / 2}, {kSpanX + 1.3F, 2, 1.6F}, paint);
-  Shapes::Box(mesh, {0, kLegHeight - 1, kSpanZ / 2}, {kSpanX + 1.3F, 2, 1.6F}, paint);
-  // The boom runs along +z (the crane's heading) over the water and back over the quay.
-  const float boomLength = kBoomReach + kBackReach;
-  const float boomCentre = (kBoomReach - kBackReach) / 2;
-  for (float x : {-2.2F, 2.2F}) {
-    Shapes::Box(mesh, {x, kLegHeight + 2.5F, boomCentre}, {1.1F, 2.2F, boomLength}, white);
-  }
-  // The machinery house, the driver's cab under the boom, the A-frame and its stays.
-  Shapes::Box(mesh, {0, kLegHeight + 5, -kBackReach + 8}, {8, 5, 12}, paint);
-  Shapes::Box(mesh, {0, kLegHeight - 0.5F, 6}, {3, 2.6F, 3.4F}, dark);
-  Shapes::Strut(mesh, {-3, kLegHeight + 3, -2}, {0, kLegHeight + 18, 0}, 0.6F, 4, paint);
-  Shapes::Strut(mesh, {3, kLegHeight + 3, -2}, {0, kLegHeight + 18, 0}, 0.6F, 4, paint);
-  Shapes::Strut(mesh, {0, kLegHeight + 18, 0}, {0, kLegHeight + 3.6F, kBoomReach - 4}, 0.25F, 4, white);
-  Shapes::Strut(mesh, {0, kLegHeight + 18, 0}, {0, kLegHeight + 3.6F, -kBackReach + 2}, 0.25F, 4, white);
-  p.builder.Add(p.surfaces.props, mesh, Pose(base, yaw));
+  constexpr float kSpanX = 18, kSpanZ = 14, kLegHeight = 34;
+  Place(p, "quay-crane", base, {yaw, Vector3{1}, paint});
   const engine::Quaternion turn = engine::Euler(0, yaw, 0);
   for (float x : {-kSpanX / 2, kSpanX / 2}) {
     for (float z : {-kSpanZ / 2, kSpanZ / 2}) {
-      p.builder.AddBox(base + turn * Vector3{x, kLegHeight / 2, z}, {1.3F, kLegHeight, 1.3F}, yaw, kBarrierSurface);
+      p.builder.AddBox(base + turn * Vector3{x, kLegHeight / 2, z}, {2.2F, kLegHeight, 3.2F}, yaw, kBarrierSurface);
     }
   }
 }
 
 void LampPost(PlaceBuild& p, const Vector3& base, float yaw, float height) {
-  const Color steel = Color::FromHex("#5B616B");
-  MeshData mesh;
-  Shapes::Cylinder(mesh, {0, 0, 0}, 0.3F, 0.5F, 6, Shade(steel, 0.8F));
-  Shapes::Cylinder(mesh, {0, 0, 0}, 0.11F, height, 6, steel);
-  Shapes::Strut(mesh, {0, height - 0.2F, 0}, {0, height + 0.1F, 1.8F}, 0.07F, 4, steel);
-  Shapes::Box(mesh, {0, height + 0.05F, 2.1F}, {0.36F, 0.16F, 0.8F}, Shade(steel, 0.7F));
-  p.builder.Add(p.surfaces.props, mesh, Pose(base, yaw));
-  MeshData lamp;
-  Shapes::Box(lamp, {0, height - 0.05F, 2.1F}, {0.3F, 0.06F, 0.7F}, {1, 1, 1, 1});
-  p.builder.Add(p.surfaces.glow, lamp, Pose(base, yaw));
+  Place(p, "lamp-post", base, {yaw, Vector3{height / 10}});
   // The lamp's light on the ground under its head.
-  LightPool(p.builder, p.surfaces, Vector3(Pose(base, yaw) * engine::Vector4{0, 0, 2.1F, 1}), height * 0.6F);
-  p.builder.AddBox(base + Vector3{0, height / 2, 0}, {0.35F, height, 0.35F}, yaw, kBarrierSurface);
-}
-
-void Shed(PlaceBuild& p, const Vector3& base, const Vector2& size, float height, float yaw, const Color& walls) {
-  MeshData ribs;
-  Shapes::Box(ribs, {0, height / 2, 0}, {size.x, height, size.y}, walls, 0, 2.4F);
-  p.builder.Add(p.surfaces.ribbed, ribs, Pose(base, yaw));
-  MeshData roof;
-  const Color grey = Color::FromHex("#6C6F75");
-  Shapes::Box(roof, {0, height + 0.3F, 0}, {size.x + 0.8F, 0.6F, size.y + 0.8F}, grey);
-  // Roller doors along the long side that faces the road.
-  for (float x = -size.x / 2 + 6; x < size.x / 2 - 4; x += 10) {
-    Shapes::Box(roof, {x, 2.6F, -size.y / 2 - 0.06F}, {5, 5.2F, 0.1F}, Color::FromHex("#8D9096"));
-  }
-  p.builder.Add(p.surfaces.props, roof, Pose(base, yaw));
-  p.builder.AddBox(base + Vector3{0, height / 2, 0}, {size.x, height, size.y}, yaw, kBarrierSurface);
+  LightPool(p.builder, p.surfaces, base + engine::Euler(0, yaw, 0) * Vector3{0, 0, 0.215F * height}, height * 0.6F);
+  p.builder.AddBox(base + Vector3{0, height / 2, 0}, {0.5F, height, 0.5F}, yaw, kBarrierSurface);
 }
 
 void Pine(PlaceBuild& p, const Vector3& base, float height, std::uint32_t seed) {
-  const float tone = 0.82F + 0.3F * static_cast<float>(seed % 100) / 100.0F;
-  const Color needles = Shade(Color::FromHex("#2F5A34"), tone);
-  const Color trunk = Color::FromHex("#4A3626");
-  MeshData near;
-  Shapes::Cylinder(near, {0, 0, 0}, 0.22F * height / 12, height * 0.3F, 4, trunk);
-  Shapes::Cone(near, {0, height * 0.18F, 0}, height * 0.26F, height * 0.52F, 6, needles);
-  Shapes::Cone(near, {0, height * 0.48F, 0}, height * 0.18F, height * 0.52F, 6, Shade(needles, 1.12F));
-  MeshData far;
-  Shapes::Cone(far, {0, 0, 0}, height * 0.24F, height, 4, needles);
-  const float yaw = static_cast<float>(seed % 360);
-  p.builder.Add(p.surfaces.foliage, near, Pose(base, yaw), &far);
+  static const struct {
+    const char* id;
+    float height;
+  } kPines[] = {{"pine-tall", 16}, {"pine-round", 12}, {"pine-young", 6}};
+  const auto& pine = kPines[(seed / 7) % std::size(kPines)];
+  // A young pine stands at its own height; the others take the height asked for, a little slimmer or broader.
+  const float k = pine.height < 8 ? 0.8F + 0.4F * static_cast<float>(seed % 50) / 50 : height / pine.height;
+  const float girth = k * (0.9F + 0.2F * static_cast<float>(seed % 13) / 13);
+  const float tone = 0.85F + 0.3F * static_cast<float>(seed % 100) / 100.0F;
+  Placing how{static_cast<float>(seed % 360), {girth, k, girth}};
+  how.paint = {tone, tone, tone, 1};
+  Place(p, pine.id, base, how);
+  p.builder.AddBox(base + Vector3{0, 2, 0}, {0.6F * girth, 4, 0.6F * girth}, 0, kBarrierSurface);
 }
 
 void Mesa(PlaceBuild& p, const Vector3& base, float radius, float height, std::uint32_t seed) {
-  const Color layers[] = {Color::FromHex("#B4623C"), Color::FromHex("#C97E50"), Color::FromHex("#A3523A"),
-                          Color::FromHex("#D39466")};
-  constexpr int kSides = 11;
-  // Each tier a little narrower than the one below; its outline wobbles by the hash.
-  const int tiers = 3 + static_cast<int>(seed % 2);
-  MeshData mesh;
-  float y = -2;
-  for (int t = 0; t < tiers; ++t) {
-    std::vector<Vector2> outline;
-    const float r = radius * (1 - 0.12F * static_cast<float>(t));
-    for (int i = 0; i < kSides; ++i) {
-      const float a = static_cast<float>(i) / kSides * 2 * engine::kPi;
-      const float wobble = 0.75F + 0.4F * Hash01(static_cast<int>(seed), i, t);
-      outline.emplace_back(std::sin(a) * r * wobble, std::cos(a) * r * wobble);
-    }
-    const float top = (t == 0 ? 0 : y) + height / static_cast<float>(tiers) * (t == 0 ? 1.2F : 0.9F);
-    Shapes::Prism(mesh, outline, y, top, layers[(seed + static_cast<std::uint32_t>(t)) % std::size(layers)]);
-    y = top;
-  }
-  // A talus of fallen rock at the foot.
-  std::vector<Vector2> apron;
-  for (int i = 0; i < kSides; ++i) {
-    const float a = (static_cast<float>(i) + 0.5F) / kSides * 2 * engine::kPi;
-    apron.emplace_back(std::sin(a) * radius * 1.25F, std::cos(a) * radius * 1.25F);
-  }
-  Shapes::Prism(mesh, apron, -2, height * 0.08F, Color::FromHex("#C48A5E"));
-  p.builder.Add(p.surfaces.rock, mesh, Pose(base, static_cast<float>(seed % 360)));
+  const bool twin = seed % 3 == 0;
+  const float width = twin ? 200.0F : 150.0F, tall = twin ? 95.0F : 80.0F;
+  const float across = 2 * radius / width;
+  Place(p, twin ? "mesa-twin" : "mesa", base,
+        {static_cast<float>(seed % 360),
+         {across, height / tall, across * (0.8F + 0.4F * Hash01(0, 0, static_cast<int>(seed)))}});
+}
+
+void Boulder(PlaceBuild& p, const Vector3& base, float size, std::uint32_t seed, const Color& tint) {
+  const float k = size / 3.2F;
+  Place(p, seed % 2 == 0 ? "boulder" : "boulder-split", base,
+        {static_cast<float>(seed % 360), {k, k * (0.8F + 0.4F * Hash01(1, 0, static_cast<int>(seed))), k}, tint, 0.7F});
 }
 
 void TelegraphPole(PlaceBuild& p, const Vector3& base, float yaw) {
-  const Color wood = Color::FromHex("#6B4F36");
-  MeshData mesh;
-  Shapes::Cylinder(mesh, {0, 0, 0}, 0.14F, 8.5F, 5, wood);
-  Shapes::Box(mesh, {0, 7.9F, 0}, {2.2F, 0.14F, 0.14F}, Shade(wood, 0.85F));
-  for (float x : {-0.9F, 0.0F, 0.9F})
-    Shapes::Box(mesh, {x, 8.05F, 0}, {0.08F, 0.16F, 0.08F}, Color::FromHex("#D8D4C8"));
-  p.builder.Add(p.surfaces.props, mesh, Pose(base, yaw));
-  p.builder.AddBox(base + Vector3{0, 4.25F, 0}, {0.3F, 8.5F, 0.3F}, yaw, kBarrierSurface);
+  Place(p, "telegraph-pole", base, {yaw});
+  p.builder.AddBox(base + Vector3{0, 4.25F, 0}, {0.35F, 8.5F, 0.35F}, yaw, kBarrierSurface);
 }
 
-void TrafficCone(PlaceBuild& p, const Vector3& base) {
-  MeshData mesh;
-  const Color orange = Color::FromHex("#FF5A1F");
-  Shapes::Box(mesh, {0, 0.02F, 0}, {0.42F, 0.04F, 0.42F}, orange);
-  Shapes::Cone(mesh, {0, 0.04F, 0}, 0.17F, 0.68F, 8, orange);
-  Shapes::Cylinder(mesh, {0, 0.3F, 0}, 0.105F, 0.1F, 8, Color::FromHex("#F2F2F2"));
-  p.builder.Add(p.surfaces.props, mesh, Pose(base, 0));
+void TrafficCone(PlaceBuild& p, const Vector3& base) { Place(p, "traffic-cone", base); }
+
+void TyreStack(PlaceBuild& p, const Vector3& base) { Place(p, "tyre-stack", base, {0, Vector3{1}, {1, 1, 1, 1}, 1}); }
+
+void Billboard(PlaceBuild& p, const Vector3& base, float yaw, const Color& face) {
+  Place(p, "billboard", base, {yaw, Vector3{1}, face});
+  p.builder.AddBox(base + engine::Euler(0, yaw, 0) * Vector3{0, 3, 0.3F}, {8, 6, 0.5F}, yaw, kBarrierSurface);
 }
 
-void TyreStack(PlaceBuild& p, const Vector3& base, int tyres) {
-  MeshData mesh;
-  for (int i = 0; i < tyres; ++i) {
-    const float y = 0.27F * static_cast<float>(i);
-    Shapes::Cylinder(mesh, {0, y, 0}, 0.34F, 0.26F, 10, Color::FromHex("#1E1F22"));
+void Building(PlaceBuild& p, const std::string& id, const Vector3& base, float yaw) {
+  Place(p, id, base, {yaw, Vector3{1}, {1, 1, 1, 1}, 1});
+}
+
+void MarkRoad(PlaceBuild& p, std::size_t road, const RoadsideMarks& marks) {
+  const RoadDescription& description = p.place.roads.at(road);
+  const engine::SplinePath& path = p.roads.at(road);
+  if (!description.barriers) return;
+  const float onBarrier = InnerHalfWidth(description) + description.barrierThickness / 2;
+  const float top = description.barrierHeight;
+  for (float d = marks.reflectorSpacing / 2; d < path.length(); d += marks.reflectorSpacing) {
+    const engine::PathFrame f = path.FrameAt(d);
+    const float yaw = Heading(f.forward);
+    for (float side : {-1.0F, 1.0F}) Place(p, "barrier-reflector", f.At(side * onBarrier, top), {yaw});
   }
-  p.builder.Add(p.surfaces.props, mesh, Pose(base, 0));
-  const float height = 0.27F * static_cast<float>(tyres);
-  p.builder.AddBox(base + Vector3{0, height / 2, 0}, {0.68F, height, 0.68F}, 0, kBarrierSurface);
-}
-
-void Billboard(PlaceBuild& p, const Vector3& base, float yaw, const Color& face, const Color& accent) {
-  MeshData mesh;
-  const Color steel = Color::FromHex("#4B5058");
-  for (float x : {-3.5F, 3.5F}) Shapes::Box(mesh, {x, 3, 0.3F}, {0.3F, 6, 0.3F}, steel);
-  Shapes::Box(mesh, {0, 6.5F, 0}, {10, 4, 0.25F}, face);
-  Shapes::Box(mesh, {0, 5.2F, -0.14F}, {10, 1.1F, 0.04F}, accent);
-  p.builder.Add(p.surfaces.props, mesh, Pose(base, yaw));
-  p.builder.AddBox(base + Vector3{0, 3, 0.3F}, {8, 6, 0.4F}, yaw, kBarrierSurface);
+  // Corner boards outside each hard bend, one every 14 m round it, facing the traffic coming in.
+  constexpr float kLook = 10;
+  const float boardOut = InnerHalfWidth(description) + description.barrierThickness + 1.6F;
+  for (float d = kLook; d + kLook < path.length(); d += 14) {
+    const engine::PathFrame a = path.FrameAt(d - kLook), f = path.FrameAt(d), b = path.FrameAt(d + kLook);
+    const float turn = std::asin(std::clamp(glm::cross(a.forward, b.forward).y, -1.0F, 1.0F)) / (2 * kLook);
+    if (std::abs(turn) < marks.chevronTurn) continue;
+    // Turning toward +x (right) reads positive about y, and puts the outside on the left.
+    const float outside = turn > 0 ? -1.0F : 1.0F;
+    const Vector3 base = f.At(outside * boardOut, -0.2F);
+    bool clear = true;
+    for (const auto& other : p.roads) clear = clear && other.LateralDistance(base) > boardOut - 0.5F;
+    if (!clear) continue;
+    // The board faces down its -z toward the traffic coming; its chevrons point to its +x, mirrored for a left bend.
+    Place(p, "chevron-sign", base, {Heading(f.forward), {outside, 1, 1}});
+  }
 }
 
 }  // namespace Scenes::Locations::Props

@@ -49,7 +49,7 @@ void Course(PlaceBuild& p) {
   // The slalom: cones on a line across the apron, a tyre wall at each end of it.
   for (float x = kSlalomStart; x <= kSlalomEnd; x += kSlalomPitch) Props::TrafficCone(p, {x, kRoadLift, kSlalomZ});
   for (float x : {kSlalomStart - 12, kSlalomEnd + 6}) {
-    for (float dz : {-6.0F, 6.0F}) Props::TyreStack(p, {x, kRoadLift, kSlalomZ + dz}, 4);
+    for (float dz : {-6.0F, 6.0F}) Props::TyreStack(p, {x, kRoadLift, kSlalomZ + dz});
   }
   // Cones round the pad's edge.
   for (int i = 0; i < 24; ++i) {
@@ -61,36 +61,43 @@ void Course(PlaceBuild& p) {
   for (const Vector2 corner : {Vector2{-hx, -hz}, Vector2{hx, -hz}, Vector2{-hx, hz}, Vector2{hx, hz}}) {
     for (int i = 0; i < 4; ++i) {
       const float along = static_cast<float>(i) * 0.75F;
-      Props::TyreStack(p, kApron.centre + Vector3{corner.x - std::copysign(along, corner.x), 0, corner.y}, 3);
-      Props::TyreStack(p, kApron.centre + Vector3{corner.x, 0, corner.y - std::copysign(along + 0.75F, corner.y)}, 3);
+      Props::TyreStack(p, kApron.centre + Vector3{corner.x - std::copysign(along, corner.x), 0, corner.y});
+      Props::TyreStack(p, kApron.centre + Vector3{corner.x, 0, corner.y - std::copysign(along + 0.75F, corner.y)});
     }
   }
 }
 
 void Surroundings(PlaceBuild& p) {
   // The control building and its tower beside the apron.
-  Props::Shed(p, {760, 0, 600}, {40, 18}, 8, 90, engine::Color::FromHex("#C9CDD3"));
-  Props::Shed(p, {760, 0, 650}, {12, 12}, 22, 90, engine::Color::FromHex("#E6E8EA"));
+  Props::Building(p, "pit-building", {760, 0, 600}, 90);
+  Props::Building(p, "control-tower", {760, 0, 650}, 90);
   // Distance boards down the straight, and pines on the grass beyond the barriers.
   const float offset = InnerHalfWidth(p.place.roads.front()) + 6;
   for (float z = 330; z <= 680; z += 50) {
     const bool accent = static_cast<int>(z) % 100 == 30;
-    Props::Billboard(p, {100 - offset, 0, z}, 90, engine::Color::FromHex("#F1F1EE"),
+    Props::Billboard(p, {100 - offset, 0, z}, -90,
                      accent ? engine::Color::FromHex("#2F6FD8") : engine::Color::FromHex("#FF5A1F"));
   }
   const LocationDescription& place = p.place;
-  for (int i = 0; i < 420; ++i) {
+  for (int i = 0; i < 700; ++i) {
     const float x =
         place.centre.x - place.worldHalfSize + 10 + Props::Hash01(i, 1, 21) * (2 * place.worldHalfSize - 20);
     const float z =
         place.centre.z - place.worldHalfSize + 10 + Props::Hash01(i, 2, 21) * (2 * place.worldHalfSize - 20);
     const Vector3 at{x, 0, z};
-    if (NearRoad(p, at, 22) || (std::abs(x - kApron.centre.x) < kApron.size.x / 2 + 10 &&
+    if (NearRoad(p, at, 17) || (std::abs(x - kApron.centre.x) < kApron.size.x / 2 + 10 &&
                                 std::abs(z - kApron.centre.z) < kApron.size.y / 2 + 10)) {
       continue;
     }
     if (x > 720 && z > 570 && z < 680) continue;  // the control building
     Props::Pine(p, at, 9 + 8 * Props::Hash01(i, 3, 21), Props::Hash(i, 4));
+  }
+  Props::MarkRoad(p, 0);
+  // Low green hills all round the horizon.
+  for (int i = 0; i < 5; ++i) {
+    const float a = (static_cast<float>(i) + 0.4F * Props::Hash01(i, 1, 71)) / 5 * 2 * engine::kPi;
+    Props::Place(p, "ridge-hills", place.centre + Vector3{std::sin(a), 0, std::cos(a)} * (place.worldHalfSize + 450),
+                 {a * engine::kRad2Deg});
   }
 }
 

@@ -161,9 +161,12 @@ TEST(ModelFile, TheHashIsTheOneTheContentScriptsRecord) {
 }
 
 TEST(ModelFile, EveryCommittedExportIsFreshAndCarriesItsParts) {
-  // The nodes each kind of export must draw: a car's body, a rim's three parts, the shared tyre and brake.
-  auto partsOf = [](const fs::path& file) -> std::vector<std::string> {
-    if (file.parent_path().filename() == "Cars") return {"Body"};
+  // The nodes each kind of export must draw: a car's body, a rim's three parts, the shared tyre and brake, a prop's
+  // own node (or, for a prop drawn only close by, its detail).
+  auto partsOf = [](const fs::path& file, const ModelFile& model) -> std::vector<std::string> {
+    const fs::path kind = file.parent_path().filename();
+    if (kind == "Cars") return {"Body"};
+    if (kind == "Props") return {model.Find("Prop") ? "Prop" : "Detail"};
     if (file.stem() == "tyre") return {"Tyre", "Calliper"};
     return {"Primary", "Secondary", "Screws"};
   };
@@ -175,15 +178,20 @@ TEST(ModelFile, EveryCommittedExportIsFreshAndCarriesItsParts) {
     if (entry.path().parent_path().filename() == "Wheels") ++wheels;
     const ModelFile model = ModelFile::Read(entry.path());
     EXPECT_NO_THROW(model.CheckFresh(kContent)) << entry.path();
-    // The occlusion is baked into every vertex of every part, and it darkens somewhere (wells, sills, barrels).
-    float darkest = 1;
-    for (const std::string& part : partsOf(entry.path())) {
+    // The occlusion is baked into every vertex of every part, and it darkens somewhere (wells, sills, barrels, where
+    // a prop meets the ground): a prop's colours are its parts' own times the occlusion, so it darkens against them.
+    float darkest = 1, brightest = 0;
+    for (const std::string& part : partsOf(entry.path(), model)) {
       for (const engine::ModelSurface& s : model.Require(part, true).surfaces) {
         EXPECT_EQ(s.colors.size(), s.positions.size()) << entry.path() << " " << part << " " << s.material;
-        for (const auto& c : s.colors) darkest = std::min(darkest, c.r);
+        for (const auto& c : s.colors) {
+          darkest = std::min(darkest, c.r);
+          brightest = std::max(brightest, c.r);
+        }
       }
     }
-    EXPECT_LT(darkest, 0.6F) << entry.path();
+    const bool prop = entry.path().parent_path().filename() == "Props";
+    EXPECT_LT(darkest, prop ? 0.8F * brightest : 0.6F) << entry.path();
   }
   EXPECT_GT(models, 0);
   EXPECT_EQ(wheels, 9) << "eight rim designs and the tyre";
