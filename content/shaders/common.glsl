@@ -62,11 +62,12 @@ vec3 ApplyFog(vec3 color, vec3 worldPos) {
   float f = 1.0 - exp(-k * k);
 #endif
 #ifndef SIMPLE_LIGHTING
-  // Hot air: beyond the fog's start, far surfaces waver toward the fog's colour in thin bands that lie along the
+  // Hot air: beyond the fog's start, the far ground wavers toward the fog's colour in thin bands that lie along the
   // horizon (they follow the angle of view) and ripple sideways with time.
   float elevation = (worldPos.y - u_cameraPos.y) / max(d, 1.0);
   float ripple = sin((worldPos.x + worldPos.z) * 0.03 + u_heat.y * 2.0);
-  f = min(f * (1.0 + u_heat.x * (0.5 + 0.5 * sin(elevation * 700.0 + ripple * 2.0 + u_heat.y * 5.0))), 1.0);
+  float low = 1.0 - smoothstep(0.0, 0.008, elevation);  // the air right over the ground, not the mesas' tops
+  f = min(f * (1.0 + u_heat.x * low * (0.5 + 0.5 * sin(elevation * 2500.0 + ripple * 2.0 + u_heat.y * 5.0))), 1.0);
 #endif
   return mix(color, u_fogColor.rgb, f);
 #else
