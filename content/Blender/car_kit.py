@@ -360,9 +360,14 @@ class Kit:
         for axle in (c.front_axle, -c.rear_axle):
             for side in (1, -1):
                 bm = self.cylinder_x(side * inner, side * 2.0, c.wheel_radius, axle, r)
+                # The faces the cut leaves inside the arch come from the cutter: they are the wheelhouse's.
+                for f in bm.faces:
+                    f.material_index = self.slot("Well")
                 cutter = bpy.data.objects.new("Cutter", bpy.data.meshes.new("Cutter"))
                 bm.to_mesh(cutter.data)
                 bm.free()
+                for n in MATERIALS:
+                    cutter.data.materials.append(self.material(n))
                 bpy.context.scene.collection.objects.link(cutter)
                 mod = body.modifiers.new("Arch", "BOOLEAN")
                 mod.operation = "DIFFERENCE"
@@ -866,7 +871,7 @@ class Kit:
         for side in (1, -1):
             self.box((side * (w + 0.01), y, z), (0.075, 0.045, 0.04), "Paint", 0.018)
             # The glass, facing the driver, and the stalk to the door.
-            self.box((side * (w + 0.015), y, z - 0.041), (0.06, 0.033, 0.004), "Chrome", 0)
+            self.box((side * (w + 0.015), y, z - 0.041), (0.06, 0.033, 0.004), "Glass", 0)
             self.box((side * (w - 0.06), y - 0.02, z + 0.005), (0.035, 0.012, 0.018), "Trim", 0.004)
 
     def rear_wing(self):
