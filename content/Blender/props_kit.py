@@ -7,7 +7,8 @@ y in degrees. A part's colour goes into its vertices, multiplied by the ambient 
 a place merges every prop of one material into one chunk. The export holds two nodes: "Prop", which the game also
 thins into the far model, and "Detail" (ribs, bolts, reflectors, door bars), which only the near model draws.
 Materials name the layer a part is drawn with: "Paint" (white here, the game tints each prop it places), "Props",
-"Glow" (lamps, which keep their colour unshaded), "Foliage" and "Rock" (drawn to the horizon).
+"Glow" (lamps, which keep their colour unshaded), "Foliage", "Stone" (boulders and cliffs, matte, drawn near as
+trees are) and "Rock" (landforms, drawn to the horizon).
 """
 import json
 import math
@@ -24,7 +25,7 @@ from car_kit import source_hash  # noqa: E402  (the one hash the game's stalenes
 
 CONTENT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(CONTENT, "Models", "Props")
-MATERIALS = ("Paint", "Props", "Glow", "Foliage", "Rock")
+MATERIALS = ("Paint", "Props", "Glow", "Foliage", "Stone", "Rock")
 WHITE = "#FFFFFF"
 
 

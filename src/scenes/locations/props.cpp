@@ -17,7 +17,7 @@ using engine::MeshData;
 namespace {
 
 // Of a prop's triangles kept in its far model, and the share of its size an edge of it may move. Trees stand in
-// their hundreds, so far off each is little more than a cone.
+// their hundreds and stones in their dozens, so far off each is little more than a cone or a lump.
 constexpr float kFarShare = 0.3F, kFarError = 0.04F;
 constexpr float kFarTreeShare = 0.15F, kFarTreeError = 0.1F;
 
@@ -30,11 +30,9 @@ struct Models {
 };
 
 PropLayer LayerOf(const std::string& material, const engine::ModelFile& file) {
-  static const std::pair<const char*, PropLayer> kLayers[] = {{"Paint", PropLayer::Paint},
-                                                              {"Props", PropLayer::Plain},
-                                                              {"Glow", PropLayer::Glow},
-                                                              {"Foliage", PropLayer::Foliage},
-                                                              {"Rock", PropLayer::Rock}};
+  static const std::pair<const char*, PropLayer> kLayers[] = {
+      {"Paint", PropLayer::Paint},     {"Props", PropLayer::Plain}, {"Glow", PropLayer::Glow},
+      {"Foliage", PropLayer::Foliage}, {"Stone", PropLayer::Stone}, {"Rock", PropLayer::Rock}};
   for (const auto& [name, layer] : kLayers) {
     if (material == name) return layer;
   }
@@ -116,7 +114,7 @@ PropModel Build(const engine::ModelFile& file) {
     PropPiece& piece = PieceOf(model, layer, false);
     engine::OptimizeForDrawing(s);
     Append(piece.near, s);
-    Append(piece.far, FarOf(s, layer == PropLayer::Foliage));
+    Append(piece.far, FarOf(s, layer == PropLayer::Foliage || layer == PropLayer::Stone));
   }
   if (detail) {
     for (engine::ModelSurface s : detail->surfaces) {
@@ -139,6 +137,7 @@ int SurfaceOf(const PlaceBuild& p, const PropPiece& piece) {
     case PropLayer::Glow:
       return p.surfaces.glow;
     case PropLayer::Foliage:
+    case PropLayer::Stone:
       return p.surfaces.foliage;
     case PropLayer::Rock:
       return p.surfaces.rock;

@@ -27,8 +27,8 @@ std::uint32_t Hash(int a, int b, int salt = 0);
 float Hash01(int a, int b, int salt = 0);
 
 /// The drawing layer a model's material names: "Paint" (tinted where it is placed), "Props", "Glow", "Foliage",
-/// "Rock".
-enum class PropLayer { Paint, Plain, Glow, Foliage, Rock };
+/// "Stone" (matte, near as trees are), "Rock" (landforms, drawn to the horizon).
+enum class PropLayer { Paint, Plain, Glow, Foliage, Stone, Rock };
 
 /// One layer of a prop model, in its own axes: its near triangles and its far ones; a piece of detail (ribs, bolts,
 /// bars) has no far model and is drawn only close by.
