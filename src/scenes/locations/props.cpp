@@ -16,10 +16,10 @@ using engine::MeshData;
 
 namespace {
 
-// Of a prop's triangles kept in its far model, and the share of its size an edge of it may move. Trees stand in
-// their hundreds and stones in their dozens, so far off each is little more than a cone or a lump.
+// Of a prop's triangles kept in its far model, and the share of its size an edge of it may move. Stones stand in
+// their dozens, so far off each is little more than a lump (and a tree a cone).
 constexpr float kFarShare = 0.3F, kFarError = 0.04F;
-constexpr float kFarTreeShare = 0.15F, kFarTreeError = 0.1F;
+constexpr float kFarStoneShare = 0.15F, kFarStoneError = 0.1F;
 
 const Color kContainerColours[] = {Color::FromHex("#B5432F"), Color::FromHex("#2F5E8C"), Color::FromHex("#3C8C7A"),
                                    Color::FromHex("#D9822B"), Color::FromHex("#E4E0D6"), Color::FromHex("#5B7F3A"),
@@ -54,10 +54,10 @@ void Append(MeshData& into, const engine::ModelSurface& s) {
 
 /// The far model of a surface: its faces joined where they meet (a faceted model splits every corner), thinned, and
 /// faceted again.
-engine::ModelSurface FarOf(const engine::ModelSurface& s, bool tree) {
+engine::ModelSurface FarOf(const engine::ModelSurface& s, bool stone) {
   // A few boxes are as cheap far as near, and thinning would fold their corners.
   constexpr std::size_t kFewest = 120;  // indices: forty triangles
-  if (!tree && s.indices.size() < kFewest) return s;
+  if (!stone && s.indices.size() < kFewest) return s;
   engine::ModelSurface welded;
   welded.material = s.material;
   std::map<std::tuple<int, int, int>, std::uint32_t> seen;
@@ -75,7 +75,7 @@ engine::ModelSurface FarOf(const engine::ModelSurface& s, bool tree) {
   }
   for (std::uint32_t i : s.indices) welded.indices.push_back(remap[i]);
   const engine::ModelSurface thin =
-      engine::Simplified(welded, tree ? kFarTreeShare : kFarShare, tree ? kFarTreeError : kFarError);
+      engine::Simplified(welded, stone ? kFarStoneShare : kFarShare, stone ? kFarStoneError : kFarError);
   engine::ModelSurface far;
   far.material = s.material;
   for (std::size_t t = 0; t + 2 < thin.indices.size(); t += 3) {
@@ -91,6 +91,42 @@ engine::ModelSurface FarOf(const engine::ModelSurface& s, bool tree) {
   }
   // A surface too small to thin keeps its own shading.
   return far.indices.size() < s.indices.size() ? far : s;
+}
+
+/// A tree's far model: a cone of its crown's height and spread, six flat faces in its average colour.
+engine::ModelSurface FarTree(const engine::ModelSurface& s) {
+  engine::ModelSurface cone;
+  cone.material = s.material;
+  if (s.positions.empty()) return cone;
+  float low = 1e30F, high = -1e30F, spread = 0;
+  engine::Vector4 colour{0};
+  for (std::size_t i = 0; i < s.positions.size(); ++i) {
+    const Vector3& v = s.positions[i];
+    low = std::min(low, v.y);
+    high = std::max(high, v.y);
+    spread = std::max(spread, std::hypot(v.x, v.z));
+    colour += i < s.colors.size() ? s.colors[i] : engine::Vector4{1};
+  }
+  colour /= static_cast<float>(s.positions.size());
+  constexpr int kSides = 6;
+  const Vector3 tip{0, high, 0};
+  for (int k = 0; k < kSides; ++k) {
+    const auto at = [&](int i) {
+      const float a = static_cast<float>(i) / kSides * 2 * engine::kPi;
+      return Vector3{std::sin(a) * spread * 0.8F, low, std::cos(a) * spread * 0.8F};
+    };
+    // Clockwise seen from outside, as the renderer wants: foot, next foot, tip; the face looks out and up.
+    const Vector3 a = at(k), b = at(k + 1);
+    Vector3 n = glm::normalize(glm::cross(b - a, tip - a));
+    if (glm::dot(n, a + b) < 0) n = -n;
+    for (const Vector3& v : {a, b, tip}) {
+      cone.indices.push_back(static_cast<std::uint32_t>(cone.positions.size()));
+      cone.positions.push_back(v);
+      cone.normals.push_back(n);
+      cone.colors.push_back(colour);
+    }
+  }
+  return cone;
 }
 
 PropPiece& PieceOf(PropModel& model, PropLayer layer, bool detail) {
@@ -114,7 +150,7 @@ PropModel Build(const engine::ModelFile& file) {
     PropPiece& piece = PieceOf(model, layer, false);
     engine::OptimizeForDrawing(s);
     Append(piece.near, s);
-    Append(piece.far, FarOf(s, layer == PropLayer::Foliage || layer == PropLayer::Stone));
+    Append(piece.far, layer == PropLayer::Foliage ? FarTree(s) : FarOf(s, layer == PropLayer::Stone));
   }
   if (detail) {
     for (engine::ModelSurface s : detail->surfaces) {
