@@ -24,6 +24,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selector.h"
 #include "engine/ui/text.h"
+#include "ui/widgets/text_convertor.h"
 
 namespace UserInterfaceInteraction::CarCustomizing {
 
@@ -88,7 +89,8 @@ class CarComponentUpgradeBase_UI : public engine::Component, public CarComponent
     }
     const std::int32_t price = CalculatedTuningComponentPrice(part);
     const bool shortOfCredits = UserProfile::CloudUserRuntimeProfile::Wallet().GetAvailableCredits() < price;
-    SetButton(engine::Format("Cr. {0}", price), shortOfCredits ? CanNotBuyColor : CanBuyColor);
+    SetButton(engine::Format("Cr. {0}", Widgets::TextConvertor::CreditsText(price)),
+              shortOfCredits ? CanNotBuyColor : CanBuyColor);
   }
 
   bool CheckForTuningComponentIsBought(const T& part) const {

@@ -6,6 +6,7 @@
 #include "cars/configuring/car_entity_reader.h"
 #include "cars/model/car_entity_processor.h"
 #include "engine/core/text_format.h"
+#include "ui/widgets/text_convertor.h"
 
 namespace UserInterfaceInteraction {
 
@@ -44,7 +45,8 @@ void ChooseCar::FitUIWithDrivenCarEntity() {
   if (!_tempCarEntityReader || !price || !priceTagImage || !selectOrBuyCar) return;
   const Car::Management::CarEntity& car = _tempCarEntityReader->CarEntity();
   const bool bought = CarEntityProcessor::GetCarBoughtState(car);
-  price->SetText(bought ? std::string("BOUGHT") : engine::Format("CR. {0}", car.price));
+  price->SetText(bought ? std::string("BOUGHT")
+                        : engine::Format("CR. {0}", Widgets::TextConvertor::CreditsText(car.price)));
   if (LocalUserRuntimeProfile::SelectedCarEntity() == &car) {
     priceTagImage->color = DefaultColor;
     selectOrBuyCar->SetText("SELECTED");

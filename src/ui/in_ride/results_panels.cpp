@@ -1,8 +1,19 @@
 #include "ui/in_ride/results_panels.h"
 
+#include <cmath>
+
 #include "ui/widgets/scripted_animations.h"
+#include "ui/widgets/text_convertor.h"
 
 namespace InRideUI {
+
+namespace {
+
+using Widgets::TextConvertor::CreditsText;
+
+std::string CountedCredits(float value) { return CreditsText(std::llround(value)); }
+
+}  // namespace
 
 void BaseEndSession_UI::SetCollectedData(int collectedPoints, int convertedPointsToMoney,
                                          float totalMoneyBoostersFactor, int totalEarnedMoney) {
@@ -18,8 +29,8 @@ void BaseEndSession_UI::AnimateResults() {
                                                                        kCountUpSeconds));
   }
   if (convertedPointsToMoneyText) {
-    StartRoutine(Widgets::ScriptedAnimations::NumbersCountTextAnim_int(convertedPointsToMoneyText, 0,
-                                                                       _convertedPointsToMoney, kCountUpSeconds));
+    StartRoutine(Widgets::ScriptedAnimations::NumbersCountTextAnim_int(
+        convertedPointsToMoneyText, 0, _convertedPointsToMoney, kCountUpSeconds, CountedCredits));
   }
   if (totalMoneyBoosterFactorText) {
     if (_totalMoneyBoostersFactor != 1) {
@@ -28,7 +39,7 @@ void BaseEndSession_UI::AnimateResults() {
       totalMoneyBoosterFactorText->SetText("-");
     }
   }
-  if (totalEarnedMoneyText) totalEarnedMoneyText->SetFormatted("EARNED CR. {0}", _totalEarnedMoney);
+  if (totalEarnedMoneyText) totalEarnedMoneyText->SetFormatted("EARNED CR. {0}", CreditsText(_totalEarnedMoney));
 }
 
 void BaseEndSession_UI::OnEnable() { StartRoutine(AnimateWhenFilled()); }
@@ -48,9 +59,9 @@ void RodeZuzovRideResultsPanel::SetCollectedData(int collectedPoints, int conver
 
 void RodeZuzovRideResultsPanel::AnimateResults() {
   if (collectedPointsText) collectedPointsText->SetFormatted("{0}", _collectedPoints);
-  if (convertedPointsToMoneyText) convertedPointsToMoneyText->SetFormatted("{0}", _convertedPointsToMoney);
-  if (boostedCollectedMoneyText) boostedCollectedMoneyText->SetFormatted("{0}", _boostedCollectedMoney);
-  if (totalEarnedMoneyText) totalEarnedMoneyText->SetFormatted("EARNED CR. {0}", _totalEarnedMoney);
+  if (convertedPointsToMoneyText) convertedPointsToMoneyText->SetText(CreditsText(_convertedPointsToMoney));
+  if (boostedCollectedMoneyText) boostedCollectedMoneyText->SetText(CreditsText(_boostedCollectedMoney));
+  if (totalEarnedMoneyText) totalEarnedMoneyText->SetFormatted("EARNED CR. {0}", CreditsText(_totalEarnedMoney));
 }
 
 void RodeZuzovRideResultsPanel::DisableSessionBehavioursButtons() {

@@ -30,4 +30,16 @@ std::string PointsText(float value) {
 
 void ConvertPoints(engine::Text& targetText, float value) { targetText.SetText(PointsText(value)); }
 
+std::string CreditsText(std::int64_t credits) {
+  // Through the unsigned magnitude, so that the most negative value has one too.
+  const bool negative = credits < 0;
+  std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(credits) : static_cast<std::uint64_t>(credits);
+  std::string digits;
+  for (int n = 0; magnitude > 0 || n == 0; ++n, magnitude /= 10) {
+    if (n > 0 && n % 3 == 0) digits.insert(digits.begin(), ',');
+    digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
+  }
+  return negative ? "-" + digits : digits;
+}
+
 }  // namespace Widgets::TextConvertor

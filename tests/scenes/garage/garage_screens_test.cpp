@@ -33,6 +33,7 @@
 #include "ui/customizing/component_upgrades.h"
 #include "ui/customizing/visual_wheels_selection.h"
 #include "ui/garage/choose_car.h"
+#include "ui/widgets/text_convertor.h"
 #include "vehicle_physics/vehicle_physics.h"
 
 namespace {
@@ -142,6 +143,7 @@ TEST_F(GarageScreensTest, BuyingACarNeedsTheWholePriceAndASecondTapSelectsIt) {
   EXPECT_EQ(Garage::Credits(), coupe.price - 1) << "one credit short changes nothing";
   EXPECT_FALSE(CarEntityProcessor::GetCarBoughtState(coupe));
   EXPECT_EQ(choose.selectOrBuyCar->text(), "BUY");
+  EXPECT_EQ(choose.price->text(), "CR. " + Widgets::TextConvertor::CreditsText(coupe.price));
 
   Garage::SetCredits(coupe.price);
   choose.FitUIWithDrivenCarEntity();
@@ -179,7 +181,7 @@ TEST_F(GarageScreensTest, APartIsBoughtOnceForItsCarEquippedAndStored) {
 
   engine.ChangeTuningComponentLevel(street);
   const std::int32_t price = engine.CalculatedTuningComponentPrice(street);
-  EXPECT_EQ(engine.selectionButtonText->text(), "Cr. " + std::to_string(price));
+  EXPECT_EQ(engine.selectionButtonText->text(), "Cr. " + Widgets::TextConvertor::CreditsText(price));
   Garage::SetCredits(price);
   engine.ProcessSelectionButton();
   EXPECT_EQ(Garage::Credits(), 0);

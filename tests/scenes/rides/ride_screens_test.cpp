@@ -31,10 +31,12 @@ namespace {
 using Gameplay::Scoring::DriftPointsCollecting;
 using ride_testing::RideGame;
 
-/// A number at the end of a text such as "EARNED CR. 125".
+/// A number at the end of a text such as "EARNED CR. 1,125".
 int Trailing(const std::string& text) {
-  const std::size_t at = text.find_last_not_of("0123456789");
-  return std::stoi(text.substr(at == std::string::npos ? 0 : at + 1));
+  const std::size_t at = text.find_last_not_of("0123456789,");
+  std::string digits = text.substr(at == std::string::npos ? 0 : at + 1);
+  std::erase(digits, ',');
+  return std::stoi(digits);
 }
 
 /// The text of the first visible label that starts with `prefix`, or "".

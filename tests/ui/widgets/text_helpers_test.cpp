@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/scene/scene.h"
 #include "support/test_app.h"
 #include "ui/widgets/routine_launcher.h"
@@ -29,6 +31,25 @@ TEST(TextConvertor, GroupsThousandsWithZeroFilledGroups) {
       {12007009, "12,007,009"},
   };
   for (const auto& c : cases) EXPECT_EQ(PointsText(c.points), c.text) << c.points;
+}
+
+TEST(TextConvertor, CreditsGroupThousandsWholeAndSigned) {
+  const struct {
+    std::int64_t credits;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {7, "7"},
+      {999, "999"},
+      {1000, "1,000"},
+      {16000, "16,000"},
+      {320000, "320,000"},
+      {1000001, "1,000,001"},
+      {-1250, "-1,250"},
+      {-999, "-999"},
+      {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Widgets::TextConvertor::CreditsText(c.credits), c.text) << c.credits;
 }
 
 struct CountUp : testing::Test {
