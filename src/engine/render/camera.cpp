@@ -34,7 +34,11 @@ float Camera::aspect() const {
 }
 
 Matrix4 Camera::projectionMatrix(float aspectRatio) const {
-  return glm::perspective(fieldOfView * kDeg2Rad, aspectRatio, nearClipPlane, farClipPlane);
+  Matrix4 projection = glm::perspective(fieldOfView * kDeg2Rad, aspectRatio, nearClipPlane, farClipPlane);
+  // Adds the shift times w to the clip position, so that it moves the point by the shift after the divide.
+  projection[2][0] += lensShift.x * projection[2][3];
+  projection[2][1] += lensShift.y * projection[2][3];
+  return projection;
 }
 
 Matrix4 Camera::worldToCameraMatrix() const {

@@ -30,6 +30,9 @@ class Camera : public Component {
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.19F, 0.3F, 0.47F, 1};
   ViewportRect rect;
+  /// Moves the picture off the view's axis, in half-viewports (x right, y up), as a tilt-shift lens does: the camera
+  /// keeps facing what it aims at while that point is drawn elsewhere than the middle.
+  Vector2 lensShift{0};
   /// One bit per layer (bit n = layer n); objects on layers whose bit is clear are not drawn.
   std::uint32_t cullingMask = 0xFFFFFFFFu;
 

@@ -43,13 +43,10 @@ engine::GameObject& Anchor(engine::Scene& scene, const char* name, engine::Vecto
   return go;
 }
 
-/// A view from `yaw` on `path`, aiming `raise` m above the anchor and `shift` m to the right of it as the camera
-/// sees it (so a positive shift moves the car to the left of the picture, clear of a dock at the right).
-CinematicCameraViewSetupData View(engine::GameObject& lookAt, engine::SmoothPath& path, float yaw, float raise,
-                                  float shift = 0) {
-  const float radians = yaw * std::numbers::pi_v<float> / 180;
-  const engine::Vector3 cameraRight{-std::cos(radians), 0, std::sin(radians)};
-  return {&lookAt, &path, engine::Vector3{0, raise, 0} + cameraRight * shift, AtYaw(yaw)};
+/// A view from `yaw` on `path`, aiming `raise` m above the anchor. Where the aim lands in the picture is the framing's
+/// business: it keeps it clear of the open screen's panels.
+CinematicCameraViewSetupData View(engine::GameObject& lookAt, engine::SmoothPath& path, float yaw, float raise) {
+  return {&lookAt, &path, engine::Vector3{0, raise, 0}, AtYaw(yaw)};
 }
 
 engine::GameObject* MainCamera(engine::Scene& scene) {
@@ -95,17 +92,16 @@ GarageCameraViews BuildGarageCamera(engine::Scene& scene, engine::Vector3 stage)
 
   // Yaw 0 looks at the car's nose; the studio's walls stand behind its front left, so the wide views film from the
   // right rear quarter round to the front right, and the wheel views from the car's left side.
-  // The main view leaves room for the car's figures at the left; the part and tuning views for the dock at the right.
-  views.wholeCar = View(bodyAnchor, wide, 141, 0.5F, -0.7F);
-  views.carList = View(bodyAnchor, wide, 128, 0.2F, -0.5F);
-  views.engine = View(bodyAnchor, wide, 35, 0.5F, 1.5F);
-  views.transmission = View(bodyAnchor, wide, 95, 0.35F, 1.6F);
-  views.body = View(bodyAnchor, wide, 150, 0.6F, 1.6F);
-  views.stance = View(bodyAnchor, wide, 180, 0.45F, 1.7F);
+  views.wholeCar = View(bodyAnchor, wide, 141, 0.5F);
+  views.carList = View(bodyAnchor, wide, 128, 0.2F);
+  views.engine = View(bodyAnchor, wide, 35, 0.5F);
+  views.transmission = View(bodyAnchor, wide, 95, 0.35F);
+  views.body = View(bodyAnchor, wide, 150, 0.6F);
+  views.stance = View(bodyAnchor, wide, 180, 0.45F);
   views.frontWheels = View(frontWheelAnchor, low, 295, 0.1F);
-  views.suspension = View(frontWheelAnchor, low, 300, 0.2F, 0.9F);
+  views.suspension = View(frontWheelAnchor, low, 300, 0.2F);
   views.rearWheels = View(rearWheelAnchor, low, 245, 0.1F);
-  views.brakes = View(rearWheelAnchor, low, 240, 0.1F, 0.9F);
+  views.brakes = View(rearWheelAnchor, low, 240, 0.1F);
 
   auto& controller = rig.AddComponent<UserInterfaceInteraction::CinematicCameraController>();
   controller.targetCamera = &virtualCamera;
@@ -119,6 +115,15 @@ GarageCameraViews BuildGarageCamera(engine::Scene& scene, engine::Vector3 stage)
   virtualCamera.trackedDolly.pathPosition = views.wholeCar.targetPathPosition;
   virtualCamera.composer.trackedObjectOffset = views.wholeCar.trackedObjectOffset;
   views.controller = &controller;
+
+  if (auto* lens = camera->GetComponent<engine::Camera>()) {
+    auto& framing = camera->AddComponent<GarageFraming>();
+    framing.camera = lens;
+    framing.cameraOperator = &virtualCamera;
+    framing.wholeCarOrbit = &wide;
+    framing.fieldOfView = lens->fieldOfView;
+    views.framing = &framing;
+  }
   return views;
 }
 

@@ -32,7 +32,7 @@ enum class GarageScreen {
   Settings,        // the top bar's settings button
   Boosters,        // the top bar's boosters button
   PhotoMode,       // the bottom bar's photo tab
-  TestDrive,       // built into the car list, beside the buy button: `area` is a slot of 320 x 104 reference px
+  TestDrive,       // built into the car list, under the car's figures: `area` is a slot of 320 x 104 reference px
 };
 
 using GarageScreenBuilder = std::function<void(GarageDock& dock)>;

@@ -7,6 +7,7 @@
 #include "engine/ui/panel_transition.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widget_kit.h"
+#include "scenes/garage/garage_framing.h"
 
 namespace Scenes::GarageLayout {
 
@@ -38,6 +39,7 @@ engine::Image& MakeBottomDock(engine::Transform& screen, const std::string& name
   rt.pivot = {0.5F, 1};
   rt.sizeDelta = {-2 * kMargin, height};
   rt.anchoredPosition = {0, -kMargin};
+  dock.gameObject().AddComponent<GarageFramingCover>();
   return dock;
 }
 
@@ -49,6 +51,7 @@ engine::Image& MakeRightDock(engine::Transform& screen, const std::string& name,
   rt.pivot = {1, 0};
   rt.sizeDelta = {width, -(kBelowTopBar + kMargin)};
   rt.anchoredPosition = {-kMargin, kBelowTopBar};
+  dock.gameObject().AddComponent<GarageFramingCover>();
   return dock;
 }
 

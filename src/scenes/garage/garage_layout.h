@@ -25,6 +25,7 @@ inline constexpr float kSideDockWidth = 700;
 engine::GameObject& MakeScreen(engine::Transform& parent, const std::string& name);
 /// The back button at the top left; Escape presses it.
 engine::Button& MakeBackButton(engine::Transform& screen, std::function<void()> onBack);
+/// Docks are panels that the car is framed clear of.
 /// A panel along the bottom edge, `height` reference px tall, between the left and right margins.
 engine::Image& MakeBottomDock(engine::Transform& screen, const std::string& name, float height);
 /// A panel along the right edge below the top bar.

@@ -15,6 +15,7 @@
 #include "engine/ui/widget_kit.h"
 #include "scenes/cars/garage_car.h"
 #include "scenes/garage/garage_camera.h"
+#include "scenes/garage/garage_framing.h"
 #include "scenes/garage/garage_layout.h"
 #include "scenes/garage/garage_navigator.h"
 #include "scenes/garage/garage_screens.h"
@@ -109,6 +110,7 @@ UserInterfaceInteraction::CarInfoPanel& BuildCarInfo(engine::Transform& screens)
   engine::RectTransform& info = kit::MakeElement(screens, "car-info", {480, 330});
   info.SetAnchor({0, 0});
   info.anchoredPosition = {kMargin + 8, kBelowTopBar + 24};
+  info.gameObject().AddComponent<GarageFramingCover>();
   // The panel fills its labels when it is switched on, so it is switched on once they are wired: a car already on
   // the stage (back from a ride) announces itself no more.
   info.gameObject().SetActive(false);
@@ -163,6 +165,7 @@ engine::GameObject& BuildHome(GarageContext& garage) {
   auto& row = tabs.gameObject().AddComponent<engine::HorizontalLayout>();
   row.spacing = theme.Space(2);
   row.fitContent = true;
+  tabs.gameObject().AddComponent<GarageFramingCover>();
   struct Tab {
     const char* name;
     const char* label;
@@ -185,6 +188,7 @@ engine::GameObject& BuildHome(GarageContext& garage) {
   engine::Button& play = kit::MakeButton(home.transform(), "play", "PLAY", "play", true, {380, 140});
   play.GetComponent<engine::RectTransform>()->SetAnchor({1, 1});
   play.GetComponent<engine::RectTransform>()->anchoredPosition = {-kMargin, -kMargin};
+  play.gameObject().AddComponent<GarageFramingCover>();
   if (garage.navigator.HasScreen("play")) {
     OpenWithSelectedCar(play, garage, "play");
   } else {
@@ -194,6 +198,7 @@ engine::GameObject& BuildHome(GarageContext& garage) {
     engine::Button& online = kit::MakeButton(home.transform(), "online", "ONLINE", "earth", false, {280, 140});
     online.GetComponent<engine::RectTransform>()->SetAnchor({1, 1});
     online.GetComponent<engine::RectTransform>()->anchoredPosition = {-kMargin - 380 - theme.Space(2), -kMargin};
+    online.gameObject().AddComponent<GarageFramingCover>();
     OpenWithSelectedCar(online, garage, "online");
   }
   return home.gameObject();
@@ -255,6 +260,14 @@ void BuildGarage(engine::Scene& scene) {
   engine::RectTransform& topBar = kit::MakeElement(screens.transform(), "top-bar", {0, 0});
   topBar.Stretch();
   topBar.gameObject().AddComponent<engine::PanelTransition>();
+  // The band the top bar's controls stand in, which the car is framed below.
+  engine::RectTransform& band = kit::MakeElement(topBar.transform(), "top-band", {0, kTopBarY + kBarHeight});
+  band.anchorMin = {0, 0};
+  band.anchorMax = {1, 0};
+  band.pivot = {0.5F, 0};
+  band.sizeDelta = {0, kTopBarY + kBarHeight};
+  band.gameObject().AddComponent<GarageFramingCover>();
+  if (camera.framing) camera.framing->canvas = &canvas;
 
   BuildCarsScreen(garage);
   BuildUpgradesScreen(garage);

@@ -7,6 +7,7 @@
 #include "cars/instancing/lobby_car_entity_instancing.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widget_kit.h"
+#include "scenes/garage/garage_framing.h"
 #include "scenes/garage/garage_layout.h"
 #include "scenes/garage/garage_strip.h"
 #include "ui/garage/available_cars_entities_to_selection_content_filler.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr float kCarsDockHeight = 290;  // reference px
 constexpr float kBuyColumnWidth = 380;
+constexpr engine::Vector2 kTestDriveSlot{320, 104};  // reference px
 
 /// A screen with its back button; `dock` is filled in by the caller.
 engine::GameObject& ScreenWithBack(GarageContext& garage, const std::string& name) {
@@ -88,11 +90,14 @@ void BuildCarsScreen(GarageContext& garage) {
   buy.onClick.Add(choose, [&choose] { choose.ChooseOrBuyCar(); });
   buy.gameObject().AddComponent<NameFollowsLabel>().label = choose.selectOrBuyCar;
 
-  // A test drive of a car not owned, offered by the ride screens, stands above the buy column.
+  // A test drive of a car not owned, offered by the ride screens, stands under the car's name and figures, at the
+  // left, where it covers nothing of the car.
   if (const GarageScreenBuilder* testDrive = FindGarageScreen(GarageScreen::TestDrive)) {
-    engine::RectTransform& slot = kit::MakeElement(screen.transform(), "test-drive-slot", {320, 104});
-    slot.SetAnchor({1, 1});
-    slot.anchoredPosition = {-kMargin - 24, -kMargin - kCarsDockHeight - theme.Space(2)};
+    engine::RectTransform& slot = kit::MakeElement(screen.transform(), "test-drive-slot", kTestDriveSlot);
+    slot.SetAnchor({0, 1});
+    slot.pivot = {0, 1};
+    slot.anchoredPosition = {kMargin + 8, -(kMargin + kCarsDockHeight + theme.Space(3))};
+    slot.gameObject().AddComponent<GarageFramingCover>();
     auto& host = slot.gameObject().AddComponent<GarageDockHost>(slot.transform());
     host.dock.close = [&nav = garage.navigator] { nav.Close(); };
     (*testDrive)(host.dock);

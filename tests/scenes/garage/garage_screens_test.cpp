@@ -20,6 +20,9 @@
 #include "cars/model/paints_holder.h"
 #include "cars/model/visual_wheels_entities_holder.h"
 #include "engine/core/text_format.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/virtual_camera.h"
 #include "engine/ui/icon.h"
 #include "engine/ui/image.h"
@@ -385,3 +388,60 @@ TEST_F(GarageScreensTest, APartViewKeepsItsPartInFrameWhileTheWholeCarViewSpins)
 }
 
 }  // namespace
+
+/// The window-pixel box (origin top left, y down) round the car on show as the garage's camera draws it.
+engine::Rect CarOnScreen(const engine::Camera& camera) {
+  engine::Bounds car{};
+  bool any = false;
+  for (engine::MeshRenderer* r : Garage::OnShow()->GetComponentsInChildren<engine::MeshRenderer>()) {
+    if (any) {
+      car.Encapsulate(r->bounds());
+    } else {
+      car = r->bounds();
+      any = true;
+    }
+  }
+  engine::Vector2 lo{1e9F}, hi{-1e9F};
+  for (int i = 0; i < 8; ++i) {
+    const engine::Vector3 corner =
+        car.center + car.extents * engine::Vector3{i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1};
+    const engine::Vector3 p = camera.WorldToScreenPoint(corner);
+    const engine::Vector2 flat{p.x, static_cast<float>(engine::Screen::height()) - p.y};
+    lo = glm::min(lo, flat);
+    hi = glm::max(hi, flat);
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+/// The names of the garage's drawn panels and controls that overlap `box`.
+std::vector<std::string> PanelsOver(const engine::Rect& box) {
+  std::vector<std::string> over;
+  for (engine::Image* image : engine::FindObjectsOfType<engine::Image>()) {
+    if (!image->isActiveAndEnabled() || image->color.a < 0.05F) continue;
+    const engine::Rect r = image->rectTransform().screenRect();
+    if (r.Overlaps(box)) over.push_back(image->gameObject().name());
+  }
+  return over;
+}
+
+TEST_F(GarageScreensTest, NoPanelCoversTheCarOnAnyScreenAtAnyWindowShape) {
+  for (const char* size : {"1280x720", "1024x768", "2520x1080"}) {
+    testing_support::TempDir data;
+    Garage garage(data.path(), size);
+    const auto& camera = *Garage::Find<engine::VirtualCamera>().GetComponent<engine::Camera>();
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    for (const char* screen : {"", "cars", "upgrades", "tuning", "paint"}) {
+      if (*screen) garage.Open(screen);
+      garage.RunUntil([] { return false; }, 2);
+      const engine::Rect car = CarOnScreen(camera);
+      const std::string where = std::string(*screen ? screen : "main screen") + " at " + size;
+      EXPECT_GE(car.x, 0) << where;
+      EXPECT_LE(car.x + car.width, w) << where;
+      EXPECT_GE(car.y, 0) << where;
+      EXPECT_LE(car.y + car.height, h) << where;
+      EXPECT_GT(car.width, w * 0.3F) << where << ": the car fills the free part of the picture";
+      EXPECT_EQ(PanelsOver(car), std::vector<std::string>{}) << where;
+      if (*screen) garage.Back();
+    }
+  }
+}
