@@ -10,7 +10,7 @@ struct Char {
   char32_t cp;
   Color color;
   GlyphInfo glyph;
-  float advance;  // including kerning with the previous character and letter spacing
+  float advance;  // whole px, including kerning with the previous character and letter spacing
 };
 
 struct Line {
@@ -55,7 +55,9 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextStyle& s
       const GlyphInfo g = fonts.Glyph(style.font, px, cp);
       float advance = g.advance + style.letterSpacing;
       if (previous) advance += fonts.Kerning(style.font, px, previous, cp);
-      chars.push_back({cp, run.color, g, advance});
+      // Whole pixels: a fraction carried along would open a pixel-wide gap now and then, which at small sizes reads
+      // as a space inside a word.
+      chars.push_back({cp, run.color, g, std::round(advance)});
       previous = cp;
     }
   }

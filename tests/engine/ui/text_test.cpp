@@ -2,6 +2,7 @@
 
 #include "engine/ui/font_library.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/theme.h"
 #include "ui_fixture.h"
 
@@ -105,6 +106,24 @@ TEST_F(TextTest, LongTextShrinksToFitItsBoxInsteadOfBeingCutOff) {
   ui->SetScreenSize({3840, 2160});
   ui->Controls();
   EXPECT_EQ(small.Shape().pixelSize, 80);
+}
+
+TEST_F(TextTest, LettersStandEvenlyApartAtSmallSizes) {
+  if (!engine::FontLibrary::Get().Has(engine::FontStyle::Bold)) GTEST_SKIP() << "the Play font is missing";
+  // A letter spacing of a third of a pixel, as a small caption gets on a small window: carried as a fraction, it
+  // opened a pixel-wide gap every third letter, which read as a space inside the word.
+  engine::TextStyle style;
+  style.font = engine::FontStyle::Bold;
+  style.letterSpacing = 0.32F;
+  for (int px : {6, 7, 9, 13}) {
+    style.pixelSize = px;
+    const engine::TextLayoutResult shaped = engine::LayoutText({{U"HHHHHHHHH", Color{1, 1, 1, 1}}}, style, {400, 40});
+    ASSERT_EQ(shaped.glyphs.size(), 9U) << px;
+    const float step = shaped.glyphs[1].position.x - shaped.glyphs[0].position.x;
+    for (std::size_t i = 2; i < shaped.glyphs.size(); ++i) {
+      EXPECT_EQ(shaped.glyphs[i].position.x - shaped.glyphs[i - 1].position.x, step) << px << " px, letter " << i;
+    }
+  }
 }
 
 TEST_F(TextTest, IconsResolveByNameFromTheStyleSheet) {
