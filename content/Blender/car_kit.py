@@ -173,14 +173,14 @@ class Kit:
         """How far the deck rises over a wheel so the arch's cut stays inside the wing: where a low bonnet meets a
         tall wheel it swells into a fender instead of opening over the tyre."""
         c = self.car
-        top = c.wheel_radius + self.arch_radius() + 0.035
+        top = c.wheel_radius + self.arch_radius() + 0.05
         if y >= top:
             return 0
         inner = self.well_inner_x()
         across = min(max((abs(x) - (inner - 0.16)) / 0.14, 0), 1)
         along = 0
         for axle in (c.front_axle, -c.rear_axle):
-            d = min(abs(z - axle) / (self.arch_radius() * 1.7), 1)
+            d = min(abs(z - axle) / (self.arch_radius() * 2.2), 1)
             along = max(along, 1 - d * d * (3 - 2 * d))
         return (top - y) * across * across * (3 - 2 * across) * along
 
@@ -785,12 +785,15 @@ class Kit:
             for share, lift in ((0.02, 0.0), (0.15, 0.012), (1, 0.002)):
                 y, z = hub + (r + width * share) * math.sin(t), axle + (r + width * share) * math.cos(t)
                 hit, normal, _, _ = bvh.ray_cast(self.to_blender(side * 2, y, z), Vector((-side, 0, 0)))
-                if hit is None:
+                # Only where the flank faces the side: over a fender's top a point would stand up out of it.
+                if hit is None or abs(normal.x) < 0.5:
                     break
                 points.append(hit + normal * lift)
-            if len(points) == 3:
-                rows.append([bm.verts.new(p) for p in points])
+            # A gap where a point fails, so the lip never bridges across it.
+            rows.append([bm.verts.new(p) for p in points] if len(points) == 3 else None)
         for a, b in zip(rows, rows[1:]):
+            if a is None or b is None:
+                continue
             for k in range(2):
                 f = bm.faces.new((a[k], b[k], b[k + 1], a[k + 1]))
                 f.material_index = self.slot("Trim" if c.arch_trims else "Paint")
@@ -799,7 +802,7 @@ class Kit:
         for f in bm.faces:
             if f.normal.x * side < 0:
                 f.normal_flip()
-        if rows:
+        if bm.faces:
             self.new_object("ArchLip", bm, overlay=True)
         else:
             bm.free()
