@@ -853,7 +853,8 @@ class Kit:
             outer.rotation_euler = (0, 0, math.radians(90))
             outer.location = self.to_blender(x, c.exhaust_y, z + 0.06)
             inner = self.new_object("ExhaustInner", self.disc(r * 0.78))
-            inner.location = self.to_blender(x, c.exhaust_y, z - 0.075)
+            # Just off the tube's end cap (at z - 0.08), so the tip reads as an open pipe.
+            inner.location = self.to_blender(x, c.exhaust_y, z - 0.083)
 
     def disc(self, r, segments=16):
         bm = bmesh.new()
