@@ -82,6 +82,17 @@ TEST(Culling, FarModelStandsInBeyondItsDistance) {
   testing_support::RunFrames(*f.app, 1);
   EXPECT_EQ(f.renderer.stats().triangles, 12);  // the box stands in for the sphere
   EXPECT_GT(nearTriangles, 12 * 10);
+
+  // A mesh may carry its own far model, which goes with it from renderer to renderer (a wheel model swapped in).
+  r.farMesh = nullptr;
+  auto sphere = Primitives::Sphere(0.5F, 24, 12);
+  sphere->far = Primitives::Box();
+  r.GetComponent<MeshFilter>()->SetSharedMesh(sphere);
+  testing_support::RunFrames(*f.app, 1);
+  EXPECT_EQ(f.renderer.stats().triangles, 12);
+  r.transform().SetPosition({0, 0, 30});
+  testing_support::RunFrames(*f.app, 1);
+  EXPECT_EQ(f.renderer.stats().triangles, nearTriangles);
 }
 
 TEST(Culling, MainCameraIsTheTaggedOne) {
