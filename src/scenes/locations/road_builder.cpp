@@ -1,5 +1,6 @@
 #include "scenes/locations/road_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "scenes/locations/place_textures.h"
@@ -55,6 +56,9 @@ void SweepPiece(MeshData& out, const std::vector<PathFrame>& frames, std::size_t
 
 struct Piece {
   MeshData asphalt, kerb, verge, barrier;
+  // The verge as cars meet it: one plain slope from the kerb to the barrier, without the drawn verge's step where
+  // the barrier's foot darkens it, since an edge inside a collider's face catches a wheel that slides across it.
+  MeshData vergeSolid;
 };
 
 /// One stretch of road, near (`detail`) or far.
@@ -73,22 +77,25 @@ Piece BuildPiece(const RoadDescription& road, const RoadFooting& footing, const 
                white);
   }
   if (road.vergeWidth > 0) {
+    // u runs from the verge's outer edge (0) to the kerb (1). The drawn verge steps in from the edge so that the
+    // barrier's foot can darken it; cars meet one plain slope, since an edge inside a collider's face catches a
+    // wheel that slides across it.
     const float drop = footing.vergeDrop;
-    // u runs from the verge's outer edge (0) to the kerb (1); a step in from the edge lets the foot of a barrier
-    // darken it.
+    const float skirt = detail ? footing.skirt : 0;
     const float shadeWidth = std::min(kBarrierShade, road.vergeWidth / 2);
     const float shadeU = shadeWidth / road.vergeWidth;
-    const float shadeY = drop * (1 - shadeU);
-    std::vector<ProfilePoint> left{
-        {-x.vergeOuter, drop, 0}, {-x.vergeOuter + shadeWidth, shadeY, shadeU}, {-x.kerbOuter, 0, 1}};
-    std::vector<ProfilePoint> right{
-        {x.kerbOuter, 0, 1}, {x.vergeOuter - shadeWidth, shadeY, shadeU}, {x.vergeOuter, drop, 0}};
-    if (footing.skirt > 0 && detail) {
-      left.insert(left.begin(), ProfilePoint{-x.vergeOuter, drop - footing.skirt, 0});
-      right.push_back({x.vergeOuter, drop - footing.skirt, 0});
+    for (float side : {-1.0F, 1.0F}) {
+      std::vector<ProfilePoint> solid{{side * x.vergeOuter, drop, 0}, {side * x.kerbOuter, 0, 1}};
+      if (skirt > 0) solid.insert(solid.begin(), ProfilePoint{side * x.vergeOuter, drop - skirt, 0});
+      std::vector<ProfilePoint> drawn = solid;
+      drawn.insert(drawn.end() - 1, ProfilePoint{side * (x.vergeOuter - shadeWidth), drop * (1 - shadeU), shadeU});
+      if (side > 0) {  // a profile runs from left to right
+        std::reverse(solid.begin(), solid.end());
+        std::reverse(drawn.begin(), drawn.end());
+      }
+      SweepPiece(p.verge, frames, a, b, drawn, 8, white);
+      SweepPiece(p.vergeSolid, frames, a, b, solid, 8, white);
     }
-    SweepPiece(p.verge, frames, a, b, left, 8, white);
-    SweepPiece(p.verge, frames, a, b, right, 8, white);
     if (road.barriers) {
       for (std::size_t i = 0; i < p.verge.vertices.size(); ++i) {
         const float k = 0.5F + 0.5F * engine::Clamp01(p.verge.uv[i].x / shadeU);
@@ -179,7 +186,7 @@ engine::SplinePath BuildRoad(PlaceBuilder& builder, const RoadDescription& road,
     builder.Add(surfaces.barrier, n.barrier, &f.barrier);
     builder.AddMeshCollider(n.asphalt, kAsphalt, kRoadTag);
     builder.AddMeshCollider(n.kerb, kAsphalt, kRoadTag);
-    builder.AddMeshCollider(n.verge, road.vergeSurface);
+    builder.AddMeshCollider(n.vergeSolid, road.vergeSurface);
     start = end;
     farStart = farEnd;
   }
