@@ -6,6 +6,7 @@
 //   frame_ms.worst  the longest of them
 //   cpu_ms_per_frame.ride  the processor time of all the game's threads (the rasteriser's included) over those
 //                          frames, divided by their number: what a phone pays in heat and battery for one frame
+//   draw_calls.ride, triangles.ride  what the renderer drew in the last of them
 #include <GLES3/gl3.h>
 #include <time.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "play/command.h"
 #include "play/player.h"
 #include "scenes/game/game.h"
@@ -96,6 +98,8 @@ int main() {
     std::printf("frame_ms.ride %.2f\n", Percentile(ms, 0.5));
     std::printf("frame_ms.worst %.2f\n", ms.back());
     std::printf("cpu_ms_per_frame.ride %.2f\n", cpuPerFrame);
+    std::printf("draw_calls.ride %d\n", game.renderer().stats().drawCalls);
+    std::printf("triangles.ride %d\n", game.renderer().stats().triangles);
     std::filesystem::remove_all(data);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zarvo-bench-ride: %s\n", e.what());

@@ -31,6 +31,9 @@ namespace {
 
 constexpr int kBlurDownsample = 4;
 constexpr int kBlurPasses = 2;
+// Frames a blurred copy serves before it is made again. Each one splits the frame into six passes that wake every
+// rasteriser thread; behind a panel's dark tint a copy at 20 Hz cannot be told from one each frame.
+constexpr std::uint64_t kBlurLifetime = 3;
 
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -145,6 +148,7 @@ struct GpuState {
   std::vector<float> particleVertices;
   int maxSamples = 0;
   bool blurMadeThisFrame = false;
+  std::uint64_t blurMadeFrame = 0;
   /// Where this frame's finished picture goes: the window (framebuffer 0) or the capture target.
   struct Output {
     GLuint fbo = 0;
@@ -682,6 +686,10 @@ std::shared_ptr<Texture> Renderer::BlurredSceneTexture() {
   const GpuState::Output source = gpu.output;
   const int w = std::max(1, source.width / kBlurDownsample);
   const int h = std::max(1, source.height / kBlurDownsample);
+  if (gpu.blurTexture && gpu.blurTexture->width() == w && gpu.blurTexture->height() == h &&
+      _frame - gpu.blurMadeFrame < kBlurLifetime) {
+    return gpu.blurTexture;
+  }
   GLint previousFbo = 0;
   GLint viewport[4];
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
@@ -722,6 +730,7 @@ std::shared_ptr<Texture> Renderer::BlurredSceneTexture() {
     gpu.blurTexture->name = "Blurred scene";
   }
   gpu.blurMadeThisFrame = true;
+  gpu.blurMadeFrame = _frame;
   return gpu.blurTexture;
 }
 

@@ -86,7 +86,8 @@ class Renderer : public Module {
   bool CaptureScreenshot(const std::filesystem::path& path, int scale = 1);
   /// A downsampled (a quarter on each side), blurred copy of this frame's 3D picture, for translucent panels drawn
   /// in an overlay. It is made only in frames that ask: the first time an overlay asks, at once (which changes the
-  /// bound program, textures and vertex array: ask before setting them), and while asked, before the overlays run.
+  /// bound program, textures and vertex array: ask before setting them), and while asked, before the overlays run;
+  /// one copy serves three frames in a row.
   /// Outside a frame it returns the last one made, or nullptr.
   std::shared_ptr<Texture> BlurredSceneTexture();
 

@@ -20,15 +20,14 @@ layout(location = 4) in vec4 a_shape;
 layout(location = 5) in vec4 a_extra;
 layout(location = 6) in vec4 a_clip;
 uniform vec2 u_target;
-out vec2 v_screen;
 out vec2 v_local;
 out vec2 v_uv;
 out vec4 v_color;
-out vec4 v_shape;
-out vec4 v_extra;
-out vec4 v_clip;
+// The same at every corner of a quad: flat, so the rasteriser does not interpolate them for every pixel.
+flat out vec4 v_shape;
+flat out vec4 v_extra;
+flat out vec4 v_clip;
 void main() {
-  v_screen = a_position;
   v_local = a_local;
   v_uv = a_uv;
   v_color = a_color;
@@ -45,13 +44,12 @@ void main() {
 // compares a cheap angle-like measure instead of taking an arctangent.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
-in vec2 v_screen;
 in vec2 v_local;
 in vec2 v_uv;
 in vec4 v_color;
-in vec4 v_shape;
-in vec4 v_extra;
-in vec4 v_clip;
+flat in vec4 v_shape;
+flat in vec4 v_extra;
+flat in vec4 v_clip;
 uniform sampler2D u_image;
 uniform sampler2D u_atlas;
 uniform vec2 u_target;
@@ -64,7 +62,9 @@ float RoundBox(vec2 p, vec2 halfSize, float r) {
 }
 
 void main() {
-  if (v_screen.x < v_clip.x || v_screen.y < v_clip.y || v_screen.x > v_clip.z || v_screen.y > v_clip.w) discard;
+  // Window pixels from the top left; the viewport is the target.
+  vec2 screen = vec2(gl_FragCoord.x, u_target.y - gl_FragCoord.y);
+  if (screen.x < v_clip.x || screen.y < v_clip.y || screen.x > v_clip.z || screen.y > v_clip.w) discard;
   int kind = int(v_extra.y + 0.5);
   vec4 c = v_color;
   float mask = 1.0;
@@ -79,7 +79,7 @@ void main() {
     vec2 dir = vec2(v_local.x, -v_local.y);
     float along = dir.y / max(abs(dir.x) + abs(dir.y), 1e-6);
     if ((dir.x >= 0.0 ? 1.0 - along : 3.0 + along) > v_extra.z) discard;
-    vec2 uv = kind == 3 ? vec2(v_screen.x / u_target.x, 1.0 - v_screen.y / u_target.y) : v_uv;
+    vec2 uv = kind == 3 ? gl_FragCoord.xy / u_target : v_uv;
     vec4 image = texture(u_image, uv);
     if (kind == 1) {
       c *= image;
@@ -139,6 +139,21 @@ void UiBatch::Begin(Vector2 targetSize) {
   _runs.clear();
 }
 
+namespace {
+
+/// Soft edges reach past the shape: the quad is widened by this many of its own px on every side.
+float MarginOf(const UiQuad& q) { return q.fill == UiFill::Glyph ? 0.0F : 0.5F * std::max(q.softness, 1.0F) + 1.0F; }
+
+/// The part of an outline's inside that it leaves untouched: px from the centre beyond the corner radius, and
+/// beyond the line with its edge, from every side.
+Vector4 OutlineHole(const UiQuad& q) {
+  const Vector2 half = glm::max(q.size, Vector2(1e-3F)) * 0.5F;
+  const float inset = std::max(std::min(q.radius, std::min(half.x, half.y)), q.border + 1.0F) + 1.0F;
+  return {inset - half.x, inset - half.y, half.x - inset, half.y - inset};
+}
+
+}  // namespace
+
 void UiBatch::Add(const UiQuad& q) {
   // A quad that leaves every pixel as it was costs the rasteriser as much as one that shows (a shadow faded out, a
   // panel's empty background), so it is not drawn at all.
@@ -146,30 +161,58 @@ void UiBatch::Add(const UiQuad& q) {
                                                 : std::all_of(std::begin(q.colors), std::end(q.colors),
                                                               [](const Color& c) { return !(c.a > 0); });
   if (invisible) return;
-  // Soft edges reach past the shape: widen the quad along its own axes so the fall-off is not cut.
-  const float margin = q.fill == UiFill::Glyph ? 0.0F : 0.5F * std::max(q.softness, 1.0F) + 1.0F;
+  if (glm::length(q.corners[1] - q.corners[0]) <= 0 || glm::length(q.corners[3] - q.corners[0]) <= 0) return;
+  const Vector2 outer = glm::max(q.size, Vector2(1e-3F)) * 0.5F + Vector2(MarginOf(q));
+  // Pixels that show nothing cost as much as the rest, so a hollow quad is drawn as the four strips round its hole:
+  // an outline's inside, or what a later quad hides.
+  const Vector4 hole = q.border > 0 ? OutlineHole(q) : q.hole;
+  constexpr float kWorthIt = 8;  // px: a smaller hole saves less than the three extra quads cost
+  const Vector2 lo = glm::max(Vector2(hole.x, hole.y), -outer);
+  const Vector2 hi = glm::min(Vector2(hole.z, hole.w), outer);
+  if (hi.x - lo.x < kWorthIt || hi.y - lo.y < kWorthIt) {
+    AddPart(q, -outer, outer);
+  } else {
+    AddPart(q, -outer, {outer.x, lo.y});
+    AddPart(q, {-outer.x, hi.y}, outer);
+    AddPart(q, {-outer.x, lo.y}, {lo.x, hi.y});
+    AddPart(q, {hi.x, lo.y}, {outer.x, hi.y});
+  }
+}
+
+void UiBatch::AddPart(const UiQuad& q, Vector2 lo, Vector2 hi) {
   const Vector2 ax = q.corners[1] - q.corners[0];
   const Vector2 ay = q.corners[3] - q.corners[0];
   const float lx = glm::length(ax);
   const float ly = glm::length(ay);
-  if (lx <= 0 || ly <= 0) return;
   const Vector2 ex = ax / lx;
   const Vector2 ey = ay / ly;
   // The shape's size is in unrotated pixels; the quad may be scaled on screen, so map margins through that scale.
   const Vector2 shape = glm::max(q.size, Vector2(1e-3F));
   const Vector2 pxPerLocal{lx / shape.x, ly / shape.y};
   const Vector2 halfShape = shape * 0.5F;
+  const float margin = MarginOf(q);
   const Vector2 uvSpan{q.uv.z - q.uv.x, q.uv.w - q.uv.y};
+  const Vector2 outer = halfShape + Vector2(margin);
 
+  // The quad's corners widened by the margin; a part's corners lie between them.
   const Vector2 signs[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  Vector2 widened[4];
   for (int i = 0; i < 4; ++i) {
-    const Vector2 s = signs[i];
+    widened[i] = q.corners[i] + ex * (signs[i].x * margin * pxPerLocal.x) + ey * (signs[i].y * margin * pxPerLocal.y);
+  }
+  const auto between = [](const auto* corners, Vector2 t) {
+    return glm::mix(glm::mix(corners[0], corners[1], t.x), glm::mix(corners[3], corners[2], t.x), t.y);
+  };
+  Vector4 colors[4];
+  for (int i = 0; i < 4; ++i) colors[i] = q.colors[i].ToVector();
+  const Vector2 ends[2] = {lo, hi};
+  for (int i = 0; i < 4; ++i) {
     Vertex v;
-    v.position = q.corners[i] + ex * (s.x * margin * pxPerLocal.x) + ey * (s.y * margin * pxPerLocal.y);
-    v.local = s * (halfShape + Vector2(margin));
+    v.local = {ends[signs[i].x > 0 ? 1 : 0].x, ends[signs[i].y > 0 ? 1 : 0].y};
+    v.position = between(widened, (v.local + outer) / (2.0F * outer));
     const Vector2 t = (v.local / shape) + Vector2(0.5F);  // 0..1 over the shape, beyond it in the margin
     v.uv = {q.uv.x + uvSpan.x * t.x, q.uv.y + uvSpan.y * t.y};
-    v.color = q.colors[i].ToVector();
+    v.color = between(colors, glm::clamp(t, Vector2(0), Vector2(1)));
     v.shape = {halfShape.x, halfShape.y, q.radius, q.softness};
     v.extra = {q.border, static_cast<float>(q.fill), SweepEnd(q.radialFill), q.opacity};
     v.clip = q.clip;

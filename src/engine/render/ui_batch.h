@@ -36,6 +36,9 @@ struct UiQuad {
   Vector4 uv{0, 0, 1, 1};                  // u0, v0, u1, v1
   std::uint32_t texture = 0;               // GL texture name for UiFill::Texture
   Vector4 clip{-1e9F, -1e9F, 1e9F, 1e9F};  // x0, y0, x1, y1 in window pixels
+  /// x0, y0, x1, y1 in px from the quad's centre, unrotated: a part that something drawn later hides outright (a
+  /// drop shadow under its panel), left out so that it costs nothing; none while x1 <= x0.
+  Vector4 hole{0, 0, 0, 0};
 };
 
 class UiBatch {
@@ -78,6 +81,8 @@ class UiBatch {
     std::size_t quadCount;
   };
   void EnsureGl();
+  /// Appends the part of `q` between `lo` and `hi` (px from its centre, unrotated) as one quad.
+  void AddPart(const UiQuad& q, Vector2 lo, Vector2 hi);
 
   Vector2 _target{1, 1};
   std::vector<Vertex> _vertices;

@@ -70,6 +70,13 @@ void Image::Populate(UiBatch& batch, const GraphicContext& context) {
   batch.Add(q);
 }
 
+bool Image::HidesBehind(const GraphicContext& context) const {
+  if (type != Type::Simple || borderWidth > 0 || context.alpha < 1) return false;
+  if (blurBackground) return true;
+  const bool opaque = gradient.enabled ? gradient.from.a * color.a >= 1 && gradient.to.a * color.a >= 1 : color.a >= 1;
+  return opaque && !sprite && texture == 0;
+}
+
 void Image::PopulateShadow(UiBatch& batch, const GraphicContext& context, const DropShadow& shadow) const {
   const RectTransform& rt = rectTransform();
   Rect r = rt.rect();
@@ -83,6 +90,14 @@ void Image::PopulateShadow(UiBatch& batch, const GraphicContext& context, const 
   q.softness = std::max(1.0F, shadow.softness * px);
   const Color c = Faded(shadow.color, context.alpha * color.a);
   for (Color& corner : q.colors) corner = c;
+  if (HidesBehind(context)) {
+    // The panel, drawn next, covers its inside outright: the shadow there would cost every pixel and show none.
+    const Rect own = rt.rect();
+    const float inset = std::max(cornerRadius * px, 0.0F) + 0.5F * (1 + edgeSoftness * px) + 1;
+    const Vector2 lo = (own.min() - r.center()) * px + Vector2(inset);
+    const Vector2 hi = (own.max() - r.center()) * px - Vector2(inset);
+    q.hole = {lo.x, lo.y, hi.x, hi.y};
+  }
   batch.Add(q);
 }
 

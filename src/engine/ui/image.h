@@ -40,6 +40,8 @@ class Image : public Graphic {
   void Populate(UiBatch& batch, const GraphicContext& context) override;
   /// The shadow under this image when the object has a DropShadow.
   void PopulateShadow(UiBatch& batch, const GraphicContext& context, const DropShadow& shadow) const;
+  /// Whether it hides what lies behind its inside outright (an opaque fill or a blurred patch, not fading).
+  bool HidesBehind(const GraphicContext& context) const;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "render_fixture.h"
 
@@ -24,6 +25,18 @@ UiQuad Square(float at, float side, float alpha) {
   q.size = {side, side};
   for (auto& c : q.colors) c = {1, 1, 1, alpha};
   return q;
+}
+
+/// What `quads` draw, in order, over the black target.
+engine::PixelImage Draw(render_test::RenderFixture& f, const std::vector<UiQuad>& quads) {
+  UiBatch batch;
+  engine::Lifetime life;
+  f.renderer.AddOverlay(life, [&](const engine::OverlayTarget& target) {
+    batch.Begin({target.width, target.height});
+    for (const UiQuad& q : quads) batch.Add(q);
+    batch.Flush();
+  });
+  return f.renderer.ReadPixels();
 }
 
 /// A white square over the whole black target, swept clockwise from the top by `fill`.
@@ -83,6 +96,60 @@ TEST(UiBatch, LeavesOutOnlyQuadsThatChangeNoPixel) {
   q.colors[2].a = 1;
   batch.Add(q);
   EXPECT_EQ(batch.quadCount(), 1U);
+}
+
+// An outline is drawn as the strips round its untouched inside: the whole line shows, round the corners too, and the
+// inside keeps what was there.
+TEST(UiBatch, OutlineLeavesItsInsideOutAndDrawsTheWholeLine) {
+  render_test::RenderFixture f(kSize, kSize);
+  UiQuad q = Square(20, 160, 1);
+  q.radius = 24;
+  q.border = 4;
+  UiBatch batch;
+  batch.Begin({kSize, kSize});
+  batch.Add(q);
+  EXPECT_EQ(batch.quadCount(), 4U);
+  const engine::PixelImage image = Draw(f, {q});
+  // Along the middle of the line: straight sides, then round each corner's arc.
+  const float mid = 2.0F, r = 24;
+  std::vector<Vector2> onLine;
+  for (float t = 50; t <= 150; t += 25) {
+    onLine.insert(onLine.end(), {{t, 20 + mid}, {t, 180 - mid}, {20 + mid, t}, {180 - mid, t}});
+  }
+  for (float degrees = 0; degrees <= 90; degrees += 15) {
+    const float a = degrees * 3.14159265F / 180;
+    const Vector2 d{std::cos(a) * (r - mid), std::sin(a) * (r - mid)};
+    onLine.insert(onLine.end(), {Vector2{44 - d.x, 44 - d.y}, Vector2{156 + d.x, 44 - d.y},
+                                 Vector2{44 - d.x, 156 + d.y}, Vector2{156 + d.x, 156 + d.y}});
+  }
+  for (const Vector2& at : onLine) EXPECT_GT(render_test::Brightness(image, at, 0), 0.5F) << at.x << "," << at.y;
+  for (const Vector2& at : {Vector2{100, 100}, Vector2{30, 100}, Vector2{40, 40}, Vector2{100, 170}}) {
+    EXPECT_LT(render_test::Brightness(image, at, 0), 0.02F) << at.x << "," << at.y;
+  }
+}
+
+// A soft shadow under an opaque panel leaves out the part the panel hides, and the picture is the same as with it.
+TEST(UiBatch, HiddenPartOfAQuadIsLeftOutWithoutChangingThePicture) {
+  render_test::RenderFixture f(kSize, kSize);
+  UiQuad shadow = Square(30, 140, 0.6F);
+  shadow.radius = 20;
+  shadow.softness = 30;
+  UiQuad panel = Square(40, 110, 1);
+  panel.radius = 12;
+  for (auto& c : panel.colors) c = {0.2F, 0.3F, 0.4F, 1};
+  const engine::PixelImage whole = Draw(f, {shadow, panel});
+  // The panel's inside beyond its corners, in px from the shadow's centre (100, 100).
+  UiQuad holed = shadow;
+  holed.hole = {-60 + 14, -60 + 14, 50 - 14, 50 - 14};
+  UiBatch batch;
+  batch.Begin({kSize, kSize});
+  batch.Add(holed);
+  EXPECT_EQ(batch.quadCount(), 4U);
+  const engine::PixelImage left = Draw(f, {holed, panel});
+  ASSERT_EQ(left.rgba.size(), whole.rgba.size());
+  int differ = 0;
+  for (std::size_t i = 0; i < whole.rgba.size(); ++i) differ += std::abs(whole.rgba[i] - left.rgba[i]) > 1 ? 1 : 0;
+  EXPECT_EQ(differ, 0);
 }
 
 }  // namespace
