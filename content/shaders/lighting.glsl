@@ -43,8 +43,11 @@ vec3 SurfaceNormal() {
 // asks for it; otherwise two. A surface turned away from the sun is in its own shade, which the map cannot tell
 // cleanly, so it is shaded outright. Programs built without RECEIVE_SHADOWS, which the renderer uses when no shadow
 // map is made or the surface takes none, leave the lookup out: switched off by a uniform it still costs every pixel.
+// SUN_SHADE programs draw what lies wholly beyond the map's reach, where only that shade is left.
 float SunShadow(vec3 n) {
-#ifndef RECEIVE_SHADOWS
+#if defined(SUN_SHADE)
+  return dot(n, -u_sunDir) <= 0.0 ? 1.0 - u_shadowStrength : 1.0;
+#elif !defined(RECEIVE_SHADOWS)
   return 1.0;
 #else
   if (u_shadowOn < 0.5) return 1.0;

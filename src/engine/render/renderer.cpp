@@ -463,8 +463,11 @@ void Renderer::RenderTo(unsigned framebuffer, int width, int height) {
         if (!p) continue;
         Program* shadowed = nullptr;
         if (receivesShadows && r->receiveShadows) {
-          keywords.emplace_back("RECEIVE_SHADOWS");
-          if (softShadows) keywords.emplace_back("SOFT_SHADOWS");
+          // Wholly beyond the shadow map's reach the lookup would find full light in every pixel; only the shade of
+          // faces turned from the sun is left, and that costs next to nothing.
+          const bool reached = distance <= std::min(quality.shadowDistance, camera->farClipPlane);
+          keywords.emplace_back(reached ? "RECEIVE_SHADOWS" : "SUN_SHADE");
+          if (reached && softShadows) keywords.emplace_back("SOFT_SHADOWS");
           shadowed = gpu.programs.Get(m->shader(), keywords);
         }
         (m->transparent() ? gpu.transparent : gpu.opaque).push_back({r, gm, s, m, p, shadowed, model, centreDistance});
