@@ -1,6 +1,5 @@
 // Dark glass: a tinted pane that mirrors its surroundings, more and more toward grazing angles, with a sharp glint
-// of the sun. Built with OPAQUE ("CarGlass") it hides what lies behind it, as a car's tinted windows do; otherwise
-// ("Glass") its alpha grows from _BaseColor.a toward 1 at grazing angles. _Multiply scales the reflection; the
+// of the sun; its alpha grows from _BaseColor.a toward 1 at grazing angles. _Multiply scales the reflection; the
 // keyword _TINT_ONLY leaves it out, for a lacquer over mirrored copies that do the reflecting themselves.
 uniform vec4 _BaseColor;
 uniform float _Smoothness;
@@ -24,10 +23,6 @@ void main() {
   glint = pow(max(dot(n, normalize(v - u_sunDir)), 0.0), 256.0) * 4.0 * shadow * smoothness;
   color += u_sunColor * glint;
 #endif
-#ifdef OPAQUE
-  o_color = vec4(ApplyFog(Reflected(color, v_worldPos), v_worldPos), 1.0);
-#else
   o_color = vec4(ApplyFog(Reflected(color, v_worldPos), v_worldPos), clamp(mix(_BaseColor.a, 1.0, fresnel) + glint, 0.0, 1.0));
-#endif
 }
 #endif

@@ -104,7 +104,6 @@ constexpr ShaderSource kSources[] = {
     {"Glass", "glass", true, nullptr},
     {"CarPaint", "car_paint", true, nullptr},
     {"CarTrim", "car_trim", true, nullptr},
-    {"CarGlass", "glass", true, "OPAQUE"},
     {"Emissive", "emissive", true, nullptr},
     {"Unlit", "unlit", true, nullptr},
     {"Terrain", "terrain", true, nullptr},

@@ -14,9 +14,8 @@ struct PropertyNames {
   std::unordered_map<int, std::string> names;
 };
 
-constexpr std::array kShaders{"Standard",     "Glass", "CarPaint", "CarTrim",         "CarGlass",
-                              "Emissive",     "Unlit", "Terrain",  "Particles/Alpha", "Particles/Additive",
-                              "ContactShadow"};
+constexpr std::array kShaders{"Standard", "Glass",           "CarPaint",           "CarTrim",      "Emissive", "Unlit",
+                              "Terrain",  "Particles/Alpha", "Particles/Additive", "ContactShadow"};
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 ///               keyword _EMISSION adds _EmissionColor.
 ///   "Glass"     dark and reflective: _BaseColor (alpha = opacity), _Smoothness, _Multiply (reflection
 ///               strength); keyword _TINT_ONLY leaves the reflection out.
-///   "CarGlass"  the same, opaque: a car's tinted windows.
 ///   "CarPaint"  a base coat under a clear coat: _BaseColor, _Smoothness (the coat's gloss; matte below about
 ///               0.4), _Power (Fresnel rim exponent), _Multiply (reflection strength; above 1 the paint is
 ///               metallic, with flake); the vertex colour darkens it (baked occlusion).
@@ -17,7 +16,7 @@
 ///               "Standard" without texture or emission; the vertex colour darkens it.
 ///   "Emissive"  lamps: _BaseColor, _EmissionColor (HDR intensity in rgb; the lamp's glow grows with it), _Glow
 ///               (a glow kept whatever the emission).
-///   "CarPaint", "CarTrim", "Glass" and "CarGlass" mirror the scene's environment (RenderSettings::environment).
+///   "CarPaint", "CarTrim" and "Glass" mirror the scene's environment (RenderSettings::environment).
 ///   "Unlit"     _BaseColor times _MainTex, fogged.
 ///   "Terrain"   vertex colours, or with keyword _SPLAT four layers _Layer0.._Layer3 (colours) weighted by
 ///               _SplatTex (r, g, b, a), each times its channel of the grain _MainTex laid on the world from above
