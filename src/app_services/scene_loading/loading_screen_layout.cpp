@@ -3,6 +3,8 @@
 #include "app_services/scene_loading/animated_scene_loader_ui.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_animator.h"
 #include "engine/ui/widget_kit.h"
@@ -10,6 +12,32 @@
 namespace SceneLoading {
 
 namespace wk = engine::WidgetKit;
+
+namespace {
+
+/// Fills the screen with the picture at its own proportions, cropping the sides or the top and bottom, so that no
+/// screen from 4:3 to 21:9 shows it squashed or stretched.
+class PictureCover : public engine::Component {
+ public:
+  static constexpr float kPictureAspect = 16.0F / 9.0F;  // the ride pictures are rendered at 1280x720
+
+ protected:
+  void LateUpdate() override {
+    auto* image = GetComponent<engine::Image>();
+    auto* rt = GetComponent<engine::RectTransform>();
+    if (!image || !rt || rt->rect().height <= 0) return;
+    const float aspect = rt->rect().width / rt->rect().height;
+    if (aspect >= kPictureAspect) {
+      const float half = 0.5F * kPictureAspect / aspect;
+      image->uvRect = {0, 0.5F + half, 1, 0.5F - half};
+    } else {
+      const float half = 0.5F * aspect / kPictureAspect;
+      image->uvRect = {0.5F - half, 1, 0.5F + half, 0};
+    }
+  }
+};
+
+}  // namespace
 
 // Anchored to the bottom-left corner, each element rises from its offset (y runs down).
 /// A full-screen picture with the look's title, split line and description at the bottom left, over a bar across
@@ -35,6 +63,7 @@ AnimatedSceneLoader_UI& AnimatedSceneLoader_UI::BuildScreen(engine::GameObject& 
   engine::RectTransform& background = wk::MakeElement(root.transform(), "Background", {0, 0});
   background.Stretch();
   auto& picture = background.gameObject().AddComponent<engine::Image>();
+  background.gameObject().AddComponent<PictureCover>();
 
   engine::RectTransform& shade = wk::MakeElement(root.transform(), "Shade", {0, 0});
   shade.Stretch();

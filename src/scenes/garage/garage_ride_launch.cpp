@@ -36,12 +36,13 @@ using namespace GarageLayout;
 
 constexpr float kModesDockHeight = 260;  // reference px
 constexpr float kDockHeight = 310;
+constexpr float kLocationsDockHeight = 428;  // a row of 16:9 cards, three across the narrowest dock
 constexpr float kInset = 32;
 constexpr float kCaptionTop = 26;
 constexpr float kRowTop = 72;
 constexpr float kControl = 96;  // the builder's controls: the touch target, so both rows fit the dock
 constexpr float kGap = 12;
-constexpr engine::Vector2 kCardSize{380, 202};
+constexpr engine::Vector2 kCardSize{576, 324};  // the preview's own 16:9, so nothing of it is cropped
 constexpr float kComboColumn = 560;
 constexpr float kLengthColumn = 520;
 constexpr float kOfferWidth = 640;
@@ -98,6 +99,7 @@ class LocationCardArt : public engine::Component {
   engine::Ref<engine::GameObject> art;
   engine::Ref<engine::Image> sky;
   engine::Ref<engine::Image> sun;
+  engine::Ref<engine::Image> ground;
   std::vector<engine::Ref<engine::Image>> skyline;
 
  protected:
@@ -122,6 +124,7 @@ class LocationCardArt : public engine::Component {
   void Paint(const Locations::PlaceLook& look, const std::string& id) {
     if (sky) sky->gradient = {true, look.skyTop, look.skyHorizon, true};
     if (sun) sun->color = look.sunDiscColor;
+    if (ground) ground->color = look.skyGround;
     // Each place gets its own skyline, the same every time.
     std::uint32_t seed = 2166136261U;
     for (char c : id) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619U;
@@ -167,7 +170,16 @@ void BuildLocationCard(engine::GameObject& root) {
   sun.color = engine::Color{1, 0.85F, 0.6F, 1};
   sun.raycastTarget = false;
   painter.sun = &sun;
-  // The skyline stands on a line 42 % up from the foot; the scrim below it carries the name.
+  // The skyline stands on a line 42 % up from the foot, on the place's ground.
+  engine::RectTransform& groundRt = kit::MakeElement(art.transform(), "Ground", {0, 0});
+  groundRt.anchorMin = {0, 0.58F};
+  groundRt.anchorMax = {1, 1};
+  groundRt.sizeDelta = {0, 0};
+  auto& ground = groundRt.gameObject().AddComponent<engine::Image>();
+  ground.cornerRadius = theme.cornerRadius;
+  ground.color = engine::Color{0.1F, 0.1F, 0.12F, 1};
+  ground.raycastTarget = false;
+  painter.ground = &ground;
   constexpr int kBlocks = 12;
   const float blockWidth = (kCardSize.x - 2 * theme.cornerRadius) / kBlocks;
   for (int i = 0; i < kBlocks; ++i) {
@@ -181,41 +193,33 @@ void BuildLocationCard(engine::GameObject& root) {
     painter.skyline.emplace_back(&image);
   }
 
+  // The picture fills the card; a gradient over its lower half carries the name and the play button.
   engine::RectTransform& scrimRt = kit::MakeElement(root.transform(), "Scrim", {0, 0});
-  scrimRt.anchorMin = {0, 0.58F};
+  scrimRt.anchorMin = {0, 0.45F};
   scrimRt.anchorMax = {1, 1};
-  scrimRt.pivot = {0.5F, 1};
   scrimRt.sizeDelta = {0, 0};
-  const engine::Color ground{0.05F, 0.05F, 0.06F, 0.96F};
   auto& scrim = scrimRt.gameObject().AddComponent<engine::Image>();
   scrim.cornerRadius = theme.cornerRadius;
-  scrim.color = ground;
+  scrim.gradient = {true, engine::Color{0, 0, 0, 0}, engine::Color{0, 0, 0, 0.78F}, true};
   scrim.raycastTarget = false;
-  // Square at the horizon: the scrim's own rounded top corners would notch the skyline's ends.
-  engine::RectTransform& edgeRt = kit::MakeElement(scrimRt.transform(), "Horizon", {0, theme.cornerRadius});
-  edgeRt.anchorMin = {0, 0};
-  edgeRt.anchorMax = {1, 0};
-  edgeRt.pivot = {0.5F, 0};
-  edgeRt.sizeDelta = {0, theme.cornerRadius};
-  auto& edge = edgeRt.gameObject().AddComponent<engine::Image>();
-  edge.color = ground;
-  edge.raycastTarget = false;
 
-  engine::Text& name = kit::MakeLabel(root.transform(), "location-name", "", theme.fontBody, true);
+  constexpr float kGo = 80;
+  constexpr float kEdge = 24;
+  engine::Text& name = kit::MakeLabel(root.transform(), "location-name", "", theme.fontTitle * 0.75F, true);
   name.upperCase = true;
   name.raycastTarget = false;
   engine::RectTransform& nameRt = name.rectTransform();
   nameRt.anchorMin = nameRt.anchorMax = nameRt.pivot = {0, 1};
-  nameRt.anchoredPosition = {24, -22};
-  nameRt.sizeDelta = {kCardSize.x - 120, 48};
+  nameRt.anchoredPosition = {kEdge + 4, -kEdge};
+  nameRt.sizeDelta = {kCardSize.x - 3 * kEdge - kGo, kGo};
 
-  engine::Image& go = kit::MakePanel(root.transform(), "Go", {64, 64});
+  engine::Image& go = kit::MakePanel(root.transform(), "Go", {kGo, kGo});
   go.color = theme.accent;
-  go.cornerRadius = 32;
+  go.cornerRadius = kGo / 2;
   go.raycastTarget = false;
   go.rectTransform().anchorMin = go.rectTransform().anchorMax = go.rectTransform().pivot = {1, 1};
-  go.rectTransform().anchoredPosition = {-20, -20};
-  engine::Icon& arrow = kit::MakeIcon(go.transform(), "GoIcon", "play", 38);
+  go.rectTransform().anchoredPosition = {-kEdge, -kEdge};
+  engine::Icon& arrow = kit::MakeIcon(go.transform(), "GoIcon", "play", 46);
   arrow.color = theme.accentText;
   arrow.raycastTarget = false;
 
@@ -385,7 +389,7 @@ void BuildModes(engine::Transform& root, RideLaunchPanels& panels) {
 }
 
 void BuildLocations(engine::Transform& root, RideLaunchPanels& panels) {
-  engine::Image& dock = MakeBottomDock(root, "ride-locations", kDockHeight);
+  engine::Image& dock = MakeBottomDock(root, "ride-locations", kLocationsDockHeight);
   dock.gameObject().SetActive(false);
   panels.locations = {&dock.gameObject(), &FadeAnimation(dock.gameObject())};
   engine::Text& caption = MakeCaption(dock.transform(), "locations-caption", "", {900, 36});

@@ -2,7 +2,9 @@
 
 #include "app_services/scene_loading/animated_scene_loader_ui.h"
 #include "engine/scene/single_instance.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "support/test_app.h"
 
 namespace {
@@ -54,6 +56,28 @@ TEST_F(SceneLoadingTest, ByReferenceTheBarClimbsTo90ThenTo100AndTheCallbackFollo
   EXPECT_NE(engine::FindObjectOfType<SceneLoading::AutoReleaseHandle>(), nullptr);
   testing_support::RunSeconds(app, 1);
   EXPECT_EQ(Screen(), nullptr) << "the screen removes itself after going away";
+}
+
+TEST_F(SceneLoadingTest, ThePictureFillsEveryScreenAtItsOwnProportions) {
+  SceneLoader::LoadSceneAnimated(SceneLoading::SceneReference{"Location"}, look, [] {});
+  ASSERT_NE(Screen(), nullptr);
+  engine::UiSystem& ui = engine::UiSystem::Get();
+  const engine::Vector2 screens[] = {{1024, 768}, {1280, 720}, {640, 360}, {2520, 1080}};
+  for (const engine::Vector2& screen : screens) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    ui.SetScreenSize(screen);
+    ui.Controls();  // lays the screen out at that size
+    Frame();
+    const engine::Image& picture = *Screen()->backgroundImage;
+    const engine::Vector4 uv = picture.uvRect;
+    // The part of a 16:9 picture in view has the screen's proportions, centred and inside the picture.
+    const float shown = (uv.z - uv.x) / (uv.y - uv.w) * 16 / 9;
+    EXPECT_NEAR(shown, screen.x / screen.y, 1e-3F);
+    EXPECT_NEAR(uv.x + uv.z, 1, 1e-4F);
+    EXPECT_NEAR(uv.y + uv.w, 1, 1e-4F);
+    EXPECT_GE(uv.x, 0);
+    EXPECT_LE(uv.y, 1);
+  }
 }
 
 TEST_F(SceneLoadingTest, DissolveConditionHoldsTheScreenAndAThrowingCallbackDoesNot) {

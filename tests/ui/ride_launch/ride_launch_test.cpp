@@ -5,6 +5,7 @@
 #include "app_services/profile/local_user_runtime_profile.h"
 #include "app_services/remote_config/balance_settings.h"
 #include "app_services/scene_loading/animated_scene_loader_ui.h"
+#include "app_services/scene_loading/loading_pictures.h"
 #include "app_services/ui_shared/ui_resources.h"
 #include "cars/configuring/car_entity_reader.h"
 #include "cars/model/car_entities_holder.h"
@@ -93,6 +94,8 @@ void PrepareGame(engine::Application& app, const std::shared_ptr<TestAds>& sdk) 
 
 bool Launched() { return engine::FindInstance<SceneLoading::AnimatedSceneLoader_UI>() != nullptr; }
 
+constexpr engine::Color kCardColour{0.16F, 0.16F, 0.18F, 1};
+
 class RideLaunchTest : public ::testing::Test {
  protected:
   RideLaunchTest() {
@@ -108,7 +111,10 @@ class RideLaunchTest : public ::testing::Test {
                                    auto& extension = root.AddComponent<Widgets::BaseButtonExtension>();
                                    auto& text =
                                        engine::CreateGameObject("Name", &root.transform()).AddComponent<engine::Text>();
-                                   card.Bind(text, root.AddComponent<engine::Image>(), extension);
+                                   // Dark, as the game's own card is until its preview arrives.
+                                   auto& preview = root.AddComponent<engine::Image>();
+                                   preview.color = kCardColour;
+                                   card.Bind(text, preview, extension);
                                  }});
   }
 
@@ -205,6 +211,20 @@ TEST_F(LocationList, EachEntryOfTheModeGetsACardAndTheListIsRebuiltOnEveryShowin
   ASSERT_EQ(Cards().size(), 1U) << "the old cards are gone at once";
   Frame();
   EXPECT_EQ(zone.transform().childCount(), 1);
+}
+
+TEST_F(LocationList, ACardShowsItsPlacesPreviewUntintedAndKeepsItsOwnColourWithoutOne) {
+  SceneLoading::LoadingPictures::Register("loop", 42);
+  RideLauncher::targetRideMode() = &RideLauncher::DriftRideMode();
+  locations.SetActive(true);
+  const std::vector<engine::GameObject*> cards = Cards();
+  ASSERT_EQ(cards.size(), 3U);
+  const auto* withPreview = cards[2]->GetComponent<engine::Image>();
+  EXPECT_EQ(withPreview->texture, 42U);
+  EXPECT_EQ(withPreview->color, (engine::Color{1, 1, 1, 1})) << "a tint would show the place darker than it is";
+  const auto* without = cards[0]->GetComponent<engine::Image>();
+  EXPECT_EQ(without->texture, 0U);
+  EXPECT_EQ(without->color, kCardColour);
 }
 
 TEST_F(LocationList, ADriftCardSwitchesToTheBuilderOnceAndLaunchesNothing) {
