@@ -1,6 +1,6 @@
-// Pictures of every place as a player rides it: the starter car drifted round each place's first road by the test
-// driver, seen from the ride camera at three points along the road, each taken in a slide where one comes. Usage:
-// zarvo-place-pictures FOLDER writes FOLDER/<place>-<1..3>.png at 1280x720.
+// Pictures of every place as a player rides it: a catalogue car drifted round each place's first road by the test
+// driver, seen from the ride camera at three points along the road, each taken in a slide on the asphalt where one
+// comes. Usage: zarvo-place-pictures FOLDER writes FOLDER/<place>-<1..3>.png at 1280x720.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -35,8 +35,19 @@ constexpr float kSliding = 12;                     // degrees of body slip that 
 constexpr double kLongestWait = 8;                 // s after a stop at most, slide or not
 constexpr double kLongestRide = 240;               // s per place at most
 
-/// Drives a drift round `scene` and writes its three pictures into `folder`; returns how many it wrote.
-int Ride(const std::string& scene, const std::filesystem::path& folder) {
+/// Which car rides where: a different one in each place, so the pictures show the garage too.
+struct PlaceRide {
+  const char* scene;
+  const char* car;
+};
+constexpr PlaceRide kRides[] = {{Locations::kHarbourScene, "kestrel"},
+                                {Locations::kMountainPassScene, "tessera"},
+                                {Locations::kDesertRouteScene, "vyrex"},
+                                {Locations::kProvingGroundScene, "pipit"}};
+
+/// Drives a drift round the ride's place and writes its three pictures into `folder`; returns how many it wrote.
+int Ride(const PlaceRide& ride, const std::filesystem::path& folder) {
+  const std::string scene = ride.scene;
   testing_support::TempDir dir;
   engine::Host host(engine::HostOptions{"pictures", kWidth, kHeight});
   engine::Application app(testing_support::TestOptions(dir.path()));
@@ -46,11 +57,11 @@ int Ride(const std::string& scene, const std::filesystem::path& folder) {
   const Locations::RoadDescription& road = place.roads.front();
   const places_testing::LapLine lap = places_testing::LapOf(road);
   const Locations::SpawnPose start = place.Spawn("DriftRideMode");
-  const auto& starter = Car::Management::CarEntitiesHolder::Instance().GetDefaultCarEntity();
-  // The starter car as the garage builds it, with its body, paint and wheels, driven in the drift preset.
+  const auto& entity = Car::Management::CarEntitiesHolder::Instance().GetCarEntity(ride.car);
+  // The car as the garage builds it, with its body, paint and wheels, driven in the drift preset.
   Scenes::RegisterCarTemplates();
   VehiclePhysicsSceneManager::SetBehavior(0);
-  engine::GameObject& body = engine::Templates::Instantiate(starter.carTemplate, start.position, start.rotation());
+  engine::GameObject& body = engine::Templates::Instantiate(entity.carTemplate, start.position, start.rotation());
   VehiclePhysics& car = *body.GetComponent<VehiclePhysics>();
   car.DeactivateEngineSound();
   UserProfile::LocalUserRuntimeProfile::SetDrivenCar(body.GetComponent<Car::Management::CarEntityReader>());
@@ -70,7 +81,9 @@ int Ride(const std::string& scene, const std::filesystem::path& folder) {
     const float travelled = std::fmod(driver.along() - first + lap.length, lap.length);
     if (travelled < kStops[written] * lap.length) continue;
     waited += kFrame;
-    if (std::fabs(places_testing::BodySlip(car)) < kSliding && waited < kLongestWait) continue;
+    const engine::Vector3 offLine = car.transform().position() - lap.At(driver.along());
+    const bool onAsphalt = std::hypot(offLine.x, offLine.z) < road.width / 2 - 1;
+    if ((std::fabs(places_testing::BodySlip(car)) < kSliding || !onAsphalt) && waited < kLongestWait) continue;
     camera->SetEnabled(true);
     const std::filesystem::path file = folder / (scene + "-" + std::to_string(++written) + ".png");
     engine::WritePng(file, renderer.ReadPixels());
@@ -92,7 +105,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
   int missing = 0;
-  for (const char* scene : Locations::kPlaceScenes) missing += 3 - Ride(scene, folder);
+  for (const PlaceRide& ride : kRides) missing += 3 - Ride(ride, folder);
   if (missing > 0) std::fprintf(stderr, "%d pictures were not reached\n", missing);
   return missing > 0 ? 1 : 0;
 }

@@ -55,9 +55,17 @@ void Append(MeshData& into, const engine::ModelSurface& s) {
 /// The far model of a surface: its faces joined where they meet (a faceted model splits every corner), thinned, and
 /// faceted again.
 engine::ModelSurface FarOf(const engine::ModelSurface& s, bool stone) {
-  // A few boxes are as cheap far as near, and thinning would fold their corners.
+  // A few boxes are as cheap far as near, and thinning would fold their corners. A backdrop (a skyline, a range of
+  // hills) is only ever seen from afar, where its far model is all there is: thinned, its blocks fold into shards.
   constexpr std::size_t kFewest = 120;  // indices: forty triangles
+  constexpr float kBackdrop = 150;      // m across
   if (!stone && s.indices.size() < kFewest) return s;
+  Vector3 lo{1e30F}, hi{-1e30F};
+  for (const Vector3& v : s.positions) {
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
+  }
+  if (std::max(hi.x - lo.x, hi.z - lo.z) > kBackdrop) return s;
   engine::ModelSurface welded;
   welded.material = s.material;
   std::map<std::tuple<int, int, int>, std::uint32_t> seen;
