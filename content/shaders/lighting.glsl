@@ -40,7 +40,7 @@ vec3 SurfaceNormal() {
 }
 
 // 1 in light, toward 1 - strength in shadow. Four hardware-filtered taps give a soft edge when the quality level
-// asks for it; otherwise two. A surface turned away from the sun is in its own shade, which the map cannot tell
+// asks for it; otherwise one. A surface turned away from the sun is in its own shade, which the map cannot tell
 // cleanly, so it is shaded outright. Programs built without RECEIVE_SHADOWS, which the renderer uses when no shadow
 // map is made or the surface takes none, leave the lookup out: switched off by a uniform it still costs every pixel.
 // SUN_SHADE programs draw what lies wholly beyond the map's reach, where only that shade is left.
@@ -64,9 +64,8 @@ float SunShadow(vec3 n) {
   lit += texture(u_shadowMap, vec3(s.xy + vec2(-o.x, o.y), s.z));
   lit += texture(u_shadowMap, vec3(s.xy + vec2(o.x, o.y), s.z));
 #else
-  // Two filtered taps half a texel apart along a diagonal: softer stairs at half the cost.
-  vec2 o = u_shadowTexel * 0.5;
-  float lit = (texture(u_shadowMap, vec3(s.xy - o, s.z)) + texture(u_shadowMap, vec3(s.xy + o, s.z))) * 2.0;
+  // One hardware-filtered tap: four texels weighed by where the pixel falls between them.
+  float lit = texture(u_shadowMap, s) * 4.0;
 #endif
   float fade = smoothstep(u_shadowDistance * 0.8, u_shadowDistance, distance(v_worldPos, u_cameraPos));
   return 1.0 - u_shadowStrength * (1.0 - lit * 0.25) * (1.0 - fade);
