@@ -20,6 +20,10 @@ constexpr float kStripeHeight = 0.3F;    // m of the barrier's top band on the r
 constexpr float kPieceLength = 56;       // m of road per drawn piece
 constexpr float kBarrierOverlap = 0.4F;  // m each barrier block reaches past its neighbour
 constexpr float kBarrierShade = 0.8F;    // m of verge darkened by the barrier standing at its edge
+constexpr float kRailHeight = 0.4F;      // m of the rail along a barrier's face under its band
+constexpr float kRailDepth = 0.06F;      // m the rail stands proud of the face
+constexpr float kPostSpacing = 4;        // m between the posts in front of a barrier's face
+constexpr float kPostWidth = 0.14F;      // m
 
 /// The frames worth keeping: a new one wherever the heading has turned by `maxTurn` degrees, the grade has changed,
 /// or `maxSpacing` m have passed. A closed path ends with a copy of its first frame.
@@ -52,6 +56,61 @@ struct CrossSection {
 void SweepPiece(MeshData& out, const std::vector<PathFrame>& frames, std::size_t a, std::size_t b,
                 const std::vector<ProfilePoint>& profile, float metresPerV, const engine::Color& color) {
   Sweep::Sweep(out, frames, a, b, profile, metresPerV, color);
+}
+
+engine::Color Shaded(const engine::Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+/// The road side of a barrier below its band, at `side` (< 0 on the left): a rail standing proud under the band,
+/// its bevels catching the light above and shading below, a plain panel and a grimy foot, and a dark post every
+/// kPostSpacing m in front of it all.
+void BarrierFace(MeshData& out, const std::vector<PathFrame>& frames, std::size_t a, std::size_t b,
+                 const engine::Color& colour, float side, float band, float base) {
+  const float in = side < 0 ? 1.0F : -1.0F;  // toward the road
+  const float rail = std::min(kRailHeight, (band - base) * 0.45F);
+  const float foot = base + std::min(0.15F, (band - base) * 0.15F);
+  const float proud = side + in * kRailDepth;
+  // From the band down: the rail's upper bevel, its face, its lower bevel, the panel, the foot.
+  const ProfilePoint points[] = {{side, band, 0},
+                                 {proud, band - rail * 0.2F, 0},
+                                 {proud, band - rail * 0.8F, 0},
+                                 {side, band - rail, 0},
+                                 {side, foot, 0},
+                                 {side, base, 0}};
+  const float shades[] = {1.15F, 1.0F, 0.6F, 0.85F, 0.5F};
+  for (std::size_t i = 0; i + 1 < std::size(points); ++i) {
+    std::vector<ProfilePoint> segment{points[i], points[i + 1]};
+    if (side > 0) std::reverse(segment.begin(), segment.end());  // a profile runs from left to right
+    SweepPiece(out, frames, a, b, segment, 4, Shaded(colour, shades[i]));
+  }
+  // The posts, on the straight lines between the kept frames as the faces run.
+  const engine::Color post = Shaded(colour, 0.4F);
+  const float postSide = side + in * (kRailDepth + 0.01F);
+  const float first = std::ceil(frames[a].distance / kPostSpacing) * kPostSpacing;
+  std::size_t i = a;
+  for (float d = first; d < frames[b].distance; d += kPostSpacing) {
+    const auto at = [&](float distance, float up) {
+      while (i + 1 < b && frames[i + 1].distance <= distance) ++i;
+      const PathFrame& f0 = frames[i];
+      const PathFrame& f1 = frames[i + 1];
+      const float span = std::max(f1.distance - f0.distance, 1e-3F);
+      const float t = engine::Clamp01((distance - f0.distance) / span);
+      return glm::mix(f0.At(postSide, up), f1.At(postSide, up), t);
+    };
+    const float half = kPostWidth / 2;
+    const std::uint32_t v = out.vertexCount();
+    // Upper then lower corner at each end, nearer end first; the lower corner leads on the right, as the faces'.
+    const float upper = band - rail * 0.8F;
+    const float lead = side < 0 ? upper : base, trail = side < 0 ? base : upper;
+    for (float along : {d - half, d + half}) {
+      for (float up : {lead, trail}) {
+        out.vertices.push_back(at(along, up));
+        out.uv.emplace_back(0, 0);
+        out.colors.push_back(post);
+      }
+    }
+    out.normals.insert(out.normals.end(), 4, glm::normalize(frames[i].right * in));
+    out.indices.insert(out.indices.end(), {v, v + 2, v + 1, v + 1, v + 2, v + 3});
+  }
 }
 
 struct Piece {
@@ -108,9 +167,14 @@ Piece BuildPiece(const RoadDescription& road, const RoadFooting& footing, const 
     const float o = x.vergeOuter, t = x.barrierOuter;
     // The road side carries a coloured band along its top; the far model keeps the faces that face the road.
     SweepPiece(p.barrier, frames, a, b, {{-o, top, 0}, {-o, band, 0}}, 4, palette.barrierStripe);
-    SweepPiece(p.barrier, frames, a, b, {{-o, band, 0}, {-o, base, 0}}, 4, palette.barrier);
-    SweepPiece(p.barrier, frames, a, b, {{o, base, 0}, {o, band, 0}}, 4, palette.barrier);
     SweepPiece(p.barrier, frames, a, b, {{o, band, 0}, {o, top, 0}}, 4, palette.barrierStripe);
+    if (detail) {
+      BarrierFace(p.barrier, frames, a, b, palette.barrier, -o, band, base);
+      BarrierFace(p.barrier, frames, a, b, palette.barrier, o, band, base);
+    } else {
+      SweepPiece(p.barrier, frames, a, b, {{-o, band, 0}, {-o, base, 0}}, 4, palette.barrier);
+      SweepPiece(p.barrier, frames, a, b, {{o, base, 0}, {o, band, 0}}, 4, palette.barrier);
+    }
     SweepPiece(p.barrier, frames, a, b, {{-t, top, 0}, {-o, top, 0}}, 4, palette.barrier);
     SweepPiece(p.barrier, frames, a, b, {{o, top, 0}, {t, top, 0}}, 4, palette.barrier);
     if (detail) {
