@@ -22,8 +22,8 @@ constexpr float kFarShare = 0.3F, kFarError = 0.04F;
 constexpr float kFarStoneShare = 0.15F, kFarStoneError = 0.1F;
 
 const Color kContainerColours[] = {Color::FromHex("#B5432F"), Color::FromHex("#2F5E8C"), Color::FromHex("#3C8C7A"),
-                                   Color::FromHex("#D9822B"), Color::FromHex("#E4E0D6"), Color::FromHex("#5B7F3A"),
-                                   Color::FromHex("#8C2F3C"), Color::FromHex("#C9A227"), Color::FromHex("#3B4A6B")};
+                                   Color::FromHex("#C2722A"), Color::FromHex("#C9C5BA"), Color::FromHex("#5B7F3A"),
+                                   Color::FromHex("#8C2F3C"), Color::FromHex("#A9861F"), Color::FromHex("#3B4A6B")};
 
 struct Models {
   std::map<std::string, PropModel> props;
