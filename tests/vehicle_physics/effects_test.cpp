@@ -96,6 +96,77 @@ TEST(Effects, ANonPlayerCarRaisesNoPlayerEvent) {
   EXPECT_GT(render_probe::LargestDent(car), 0.01F) << "it still dents";
 }
 
+namespace {
+struct TyrePath {
+  const char* what;
+  std::vector<engine::Vector3> points;
+};
+
+std::vector<engine::Vector3> Line(engine::Vector3 from, engine::Vector3 step, int count) {
+  std::vector<engine::Vector3> points;
+  points.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) points.push_back(from + step * static_cast<float>(i));
+  return points;
+}
+
+std::vector<engine::Vector3> Joined(std::vector<engine::Vector3> a, const std::vector<engine::Vector3>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+}  // namespace
+
+TEST(Effects, TyreMarksAreSoftStripsAsWideAsTheTyreThatNeverBridgeAGapOrCross) {
+  using engine::Vector3;
+  std::vector<TyrePath> paths{
+      {"sliding sideways along x", Line({2, 0, 5}, {0.4F, 0, 0}, 40)},
+      {"along z", Line({5, 0, 2}, {0, 0, 0.4F}, 40)},
+      {"jumping", Joined(Line({5, 0, 2}, {0, 0, 0.5F}, 12), Line({5, 0, 40}, {0, 0, 0.5F}, 12))},
+      {"onto a kerb", Joined(Line({2, 0, 5}, {0.4F, 0, 0}, 12), Line({7, 0.15F, 5}, {0.4F, 0, 0}, 12))},
+  };
+  TyrePath zigzag{"zigzagging", {}};
+  TyrePath spin{"spinning on the spot", {}};
+  for (int i = 0; i < 40; ++i) {
+    zigzag.points.emplace_back(5 + 0.4F * static_cast<float>(i), 0, 5 + static_cast<float>(i % 2));
+    const float a = 0.9F * static_cast<float>(i);
+    spin.points.emplace_back(8 + 0.35F * std::cos(a), 0, 8 + 0.35F * std::sin(a));
+  }
+  paths.push_back(zigzag);
+  paths.push_back(spin);
+
+  constexpr float kWidth = 0.25F;
+  constexpr float kLongestStep = 1.1F;  // m a step, but for the jump's gap
+  for (const TyrePath& path : paths) {
+    SCOPED_TRACE(path.what);
+    CarWorld world;
+    Skidmarks* marks = Skidmarks::Instance();
+    ASSERT_NE(marks, nullptr);
+    int last = -1;
+    for (std::size_t i = 0; i < path.points.size(); ++i) {
+      last = marks->AddSkidMark(path.points[i], Vector3(0, 1, 0), 0.8F, last, 0, kWidth);
+    }
+    const auto quads = marks->quads(0);
+    EXPECT_GT(quads.size(), 5U);
+    bool fadesIn = false, fadesOut = false;
+    for (const Skidmarks::Quad& q : quads) {
+      const Vector3 start = (q.startLeft + q.startRight) * 0.5F;
+      const Vector3 end = (q.endLeft + q.endRight) * 0.5F;
+      const Vector3 along = end - start;
+      const float length = glm::length(along);
+      EXPECT_LE(length, kLongestStep) << "a segment longer than the tyre's step";
+      EXPECT_LT(std::fabs(along.y), 0.05F) << "a segment bridging a kerb";
+      for (const Vector3 edge : {q.startRight - q.startLeft, q.endRight - q.endLeft}) {
+        EXPECT_NEAR(glm::length(edge), kWidth, 1e-3F);
+        EXPECT_LT(std::fabs(glm::dot(edge / kWidth, along / length)), 0.55F) << "width laid along the path";
+      }
+      EXPECT_GT(glm::dot(q.startRight - q.startLeft, q.endRight - q.endLeft), 0) << "the strip's edges cross";
+      fadesIn = fadesIn || q.startAlpha == 0;
+      fadesOut = fadesOut || q.endAlpha == 0;
+    }
+    EXPECT_TRUE(fadesIn);
+    EXPECT_TRUE(fadesOut);
+  }
+}
+
 TEST(Effects, SlidesLeaveMarksSmokeAndSquealButStraightDrivingDoesNot) {
   CarWorld world;
   world.AddGround(1000, 1000);

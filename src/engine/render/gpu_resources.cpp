@@ -108,6 +108,7 @@ constexpr ShaderSource kSources[] = {
     {"Unlit", "unlit", true, nullptr},
     {"Terrain", "terrain", true, nullptr},
     {"ContactShadow", "contact_shadow", true, nullptr},
+    {"Decal", "decal", true, nullptr},
     {"Particles/Alpha", "particles", false, nullptr},
     {"Particles/Additive", "particles", false, "ADDITIVE"},
     {"Hidden/Sky", "sky", false, nullptr},

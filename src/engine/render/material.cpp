@@ -14,8 +14,8 @@ struct PropertyNames {
   std::unordered_map<int, std::string> names;
 };
 
-constexpr std::array kShaders{"Standard", "Glass",           "CarPaint",           "CarTrim",      "Emissive", "Unlit",
-                              "Terrain",  "Particles/Alpha", "Particles/Additive", "ContactShadow"};
+constexpr std::array kShaders{"Standard", "Glass",           "CarPaint",           "CarTrim",       "Emissive", "Unlit",
+                              "Terrain",  "Particles/Alpha", "Particles/Additive", "ContactShadow", "Decal"};
 
 }  // namespace
 
@@ -49,7 +49,7 @@ Material::Material(std::string shaderName) : _shader(std::move(shaderName)) {
 }
 
 bool Material::transparent() const {
-  return _shader == "Glass" || _shader.starts_with("Particles/") || _shader == "ContactShadow";
+  return _shader == "Glass" || _shader.starts_with("Particles/") || _shader == "ContactShadow" || _shader == "Decal";
 }
 
 void Material::SetColor(int id, const Color& c) { _vectors[id] = c.ToVector(); }

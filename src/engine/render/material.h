@@ -24,6 +24,8 @@
 ///               shadowed like "Standard", without a highlight.
 ///   "Particles/Additive", "Particles/Alpha"  soft round billboards tinted by vertex colour and _BaseColor.
 ///   "ContactShadow"  a soft dark blob under a body: _BaseColor alpha = darkness.
+///   "Decal"     a soft mark on the ground (tyre marks): _BaseColor times the vertex colour, fading towards the
+///               edges across uv x; transparent.
 #include <map>
 #include <memory>
 #include <set>

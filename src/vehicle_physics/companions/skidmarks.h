@@ -1,8 +1,12 @@
 #pragma once
 /// Draws the tyre marks of every car in the scene: one strip mesh per ground material, each a ring of quads whose
-/// oldest segments are reused, so a long drift costs no allocation. Wheels feed it one point per physics step. The
-/// drawer belongs to its scene: its marks go when the scene does, and the next scene starts with none.
+/// oldest segments are reused, so a long drift costs no allocation. Wheels feed it one point per physics step. A
+/// mark is a thin soft strip along the tyre's path, as wide as the tyre, fading in where it starts and out where it
+/// ends; a step that jumps, turns back on itself or climbs a kerb starts a new strip rather than joining the old
+/// one. The drawer belongs to its scene: its marks go when the scene does, and the next scene starts with none.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -26,7 +30,20 @@ class Skidmarks : public engine::Component {
 
   static constexpr int kMaxSegments = 1024;          // per ground material
   static constexpr float kLift = 0.02F;              // m above the road, so marks never flicker into it
-  static constexpr float kMinSegmentLength = 0.25F;  // m; shorter steps extend the last segment's end instead
+  static constexpr float kMinSegmentLength = 0.25F;  // m; shorter steps are dropped until the tyre has moved on
+  static constexpr float kMaxSegmentLength = 2.5F;   // m; a longer step is a jump or a teleport: a new strip
+  static constexpr float kMaxTurnCos = 0.5F;         // cosine of the sharpest bend (60 degrees) a strip takes
+  static constexpr float kFaintestMark = 0.4F;       // opacity of a mark laid at the slip threshold
+  static constexpr float kMarkGain = 3.0F;           // opacity gained per unit of slip past the threshold
+  static constexpr float kMaxClimb = 0.2F;           // rise over run beyond which a step onto a kerb breaks the strip
+
+  /// A drawn quad of a strip: the two edges of its start and of its end, and their opacities.
+  struct Quad {
+    engine::Vector3 startLeft, startRight, endLeft, endRight;
+    float startAlpha, endAlpha;
+  };
+  /// The quads that the drawer shows for `groundIndex`, in slot order.
+  std::vector<Quad> quads(int groundIndex) const;
 
   int segmentCount(int groundIndex) const;
 
@@ -42,6 +59,7 @@ class Skidmarks : public engine::Component {
     int previous = -1;
     std::uint32_t generation = 0;          // grows each time the slot is reused
     std::uint32_t previousGeneration = 0;  // the previous slot's generation when this one was laid
+    bool continued = false;                // a later segment carries the strip on from this one
   };
   /// A run of slots drawn as one mesh, so a new segment rebuilds only its own chunk.
   struct Chunk {
@@ -58,12 +76,17 @@ class Skidmarks : public engine::Component {
   };
   static constexpr int kChunkSegments = 64;
   Strip& StripFor(int groundIndex);
+  /// The segment drawn before `s`, or null when `s` starts a strip or its predecessor's slot was reused.
+  static const Segment* Before(const Strip& strip, const Segment& s);
+  static std::optional<Quad> QuadOf(const Strip& strip, const Segment& s);
+  static void MarkDirty(Strip& strip, int index);
   void Rebuild(Strip& strip, int groundIndex, int chunk);
 
   std::vector<Strip> _strips;
   int _lastGroundIndex = -1;
   // Scratch kept so that rebuilding a chunk reuses its memory.
   std::vector<engine::Vector3> _vertices, _normals;
+  std::vector<engine::Vector2> _uvs;
   std::vector<engine::Color> _colors;
   std::vector<std::uint32_t> _triangles;
 };
