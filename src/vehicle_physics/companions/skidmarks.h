@@ -33,7 +33,7 @@ class Skidmarks : public engine::Component {
   static constexpr float kMinSegmentLength = 0.25F;  // m; shorter steps are dropped until the tyre has moved on
   static constexpr float kMaxSegmentLength = 2.5F;   // m; a longer step is a jump or a teleport: a new strip
   static constexpr float kMaxTurnCos = 0.5F;         // cosine of the sharpest bend (60 degrees) a strip takes
-  static constexpr float kFaintestMark = 0.4F;       // opacity of a mark laid at the slip threshold
+  static constexpr float kFaintestMark = 0.6F;       // opacity of a mark laid at the slip threshold
   static constexpr float kMarkGain = 3.0F;           // opacity gained per unit of slip past the threshold
   static constexpr float kMaxClimb = 0.2F;           // rise over run beyond which a step onto a kerb breaks the strip
 
