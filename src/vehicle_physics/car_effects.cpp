@@ -11,7 +11,7 @@ void Smoke(engine::ParticleSystem& p, engine::Color light, engine::Color dark, f
   p.emitting = false;
   p.rateOverTime = rate;
   p.rateOverDistance = 0.6F;
-  p.startLifetime = {1.4F, 2.8F};
+  p.startLifetime = {1.2F, 2.4F};
   p.startSpeed = {0.3F, 1.2F};
   p.startSize = {size * 0.5F, size};
   p.startColor = {dark, light};
@@ -47,7 +47,7 @@ void EnsureRegistered() {
     p.maxParticles = 64;
   });
   Register(kTyreSmoke, [](engine::ParticleSystem& p) {
-    Smoke(p, engine::Color(0.92F, 0.92F, 0.94F, 0.7F), engine::Color(0.75F, 0.75F, 0.78F, 0.5F), 1.4F, 40);
+    Smoke(p, engine::Color(0.92F, 0.92F, 0.94F, 0.7F), engine::Color(0.75F, 0.75F, 0.78F, 0.5F), 1.1F, 28);
   });
   Register(kGrassDust, [](engine::ParticleSystem& p) {
     Smoke(p, engine::Color(0.55F, 0.62F, 0.35F, 0.5F), engine::Color(0.35F, 0.42F, 0.2F, 0.4F), 0.8F, 18);
